@@ -1,0 +1,31 @@
+#pragma once
+// Whole-number arithmetic for the game's fields.
+//
+// Every change of a whole-number field is computed in 64 bits and stored through these
+// helpers. A result outside the field's range is never stored: the field is set to the
+// nearest end of its range instead and the helper returns false, so the caller can stop
+// a loop that would otherwise run on. The game keeps running.
+#include <cstdint>
+
+constexpr std::int64_t kInt32Min = INT32_MIN;
+constexpr std::int64_t kInt32Max = INT32_MAX;
+constexpr std::int64_t kInt16Min = INT16_MIN;
+constexpr std::int64_t kInt16Max = INT16_MAX;
+
+// Stores value into field; false when it had to be held at a limit.
+bool store(std::int32_t& field, std::int64_t value);
+bool store(std::int16_t& field, std::int64_t value);
+// field += delta.
+bool addTo(std::int32_t& field, std::int64_t delta);
+bool addTo(std::int16_t& field, std::int64_t delta);
+// A product held within the 32-bit range (for class maxima and the like).
+std::int32_t clampedProduct(std::int64_t a, std::int64_t b);
+std::int32_t clamp32(std::int64_t v);
+bool fits32(std::int64_t v);
+
+// Rounds half to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), as fractional results stored in
+// whole-number fields are rounded. Values beyond the 64-bit range are held at its ends.
+std::int64_t roundHalfEven(double v);
+// Stores a fractional result rounded half to even.
+bool storeRounded(std::int32_t& field, double value);
+bool storeRounded(std::int16_t& field, double value);

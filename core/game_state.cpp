@@ -1,0 +1,86 @@
+#include "game_state.h"
+
+#include "arithmetic.h"
+#include "platform/screens.h"
+
+GameState G;
+
+std::int32_t Max_HP() {
+    if (G.CharType == "Knight") return clampedProduct(600, G.Level);
+    if (G.CharType == "Wizard") return clampedProduct(300, G.Level);
+    return 0;
+}
+
+std::int32_t Max_MP() {
+    if (G.CharType == "Wizard") return clampedProduct(450, G.Level);
+    return 0;
+}
+
+namespace {
+bool rowInRange(int row) { return row >= 0 && row < kMapRows; }
+} // namespace
+
+char cellAt(int row, int column) {
+    if (!rowInRange(row) || column < 1) return '\0';
+    const std::string& r = G.Map[row];
+    if (static_cast<std::size_t>(column) > r.size()) return '\0';
+    return r[column - 1];
+}
+
+std::string cellText(int row, int column) {
+    char c = cellAt(row, column);
+    return c ? std::string(1, c) : std::string();
+}
+
+bool setCell(int row, int column, char letter) {
+    if (!rowInRange(row) || column < 1) return false;
+    std::string& r = G.Map[row];
+    if (static_cast<std::size_t>(column) > r.size()) return false;
+    r[column - 1] = letter;
+    return true;
+}
+
+void setCells(int row, int column, const std::string& letters) {
+    for (std::size_t i = 0; i < letters.size(); ++i) setCell(row, column + static_cast<int>(i), letters[i]);
+}
+
+char charCell() { return cellAt(G.Char_Y + 1, G.Char_X + 1); }
+
+const std::string& mapRow(int row) {
+    static const std::string none;
+    return rowInRange(row) ? G.Map[row] : none;
+}
+
+void setMapRow(int row, const std::string& letters) {
+    if (rowInRange(row)) G.Map[row] = letters;
+}
+
+bool isTownName(const std::string& name) {
+    for (const char* t : kTownNames) {
+        if (name == t) return true;
+    }
+    return false;
+}
+
+void Show_Location() {
+    if (G.Location == "Townselection") {
+        if (platform::Form* f = platform::findScreen("Townselection")) f->show();
+    } else if (isTownName(G.Location)) {
+        if (platform::Form* f = platform::findScreen(G.Location)) f->show();
+    }
+}
+
+void Hide_Location() {
+    if (!isTownName(G.Location)) return;
+    if (platform::Form* f = platform::loadedScreen(G.Location)) f->hide();
+}
+
+void resetGameState() {
+    G = GameState{};
+    G.Level = 1;
+    G.DeathFairies = 3;
+    G.HP = 300 * G.Level;
+    G.NextLevelExp = 100 * G.Level;
+    G.FreeBattle = "Off";
+    G.NL = "\r\n";
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The one global record of the game, shared by every screen, and its shared helpers.
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct GameState {
+    // The character
+    std::string CharType;  // "Knight" or "Wizard" once a game has begun
+    std::string CharName;
+    std::string SwordWord; // the last word typed at "Supreme Knight", in upper case
+    std::int32_t HP = 0;
+    std::int32_t MP = 0;
+    std::int32_t Experience = 0;
+    std::int32_t NextLevelExp = 0;
+    std::int32_t Level = 0;
+    // Possessions
+    std::int32_t LifePotions = 0;
+    std::int32_t MagicPotions = 0;
+    std::int32_t RefillingPotions = 0;
+    std::int32_t Money = 0;
+    std::int32_t DeathFairies = 0;
+    std::int32_t ArmorStrength = 0;
+    std::int32_t WeaponPower = 0;
+    std::int32_t EnemiesKilled = 0;
+    std::int32_t Strength = 0;
+    std::string Location;  // the screen to come back to
+    std::int32_t BankMoney = 0;
+    std::int32_t BankPotions = 0;
+    // Play clock
+    std::int32_t Seconds = 0;
+    std::int32_t Minutes = 0;
+    std::int32_t Hours = 0;
+    // The fight
+    std::int32_t EnemyLife = 0;
+    std::int32_t PlayerDamage = 0;
+    std::int32_t EnemyDamage = 0;
+    std::int32_t DamageMin = 0;
+    std::int32_t DamageMax = 0;
+    std::int32_t EnemyDamageMin = 0;
+    std::int32_t EnemyDamageMax = 0;
+    std::int32_t EnemyExpReward = 0;
+    std::string EnemyName;
+    std::string FreeBattle;
+    std::int32_t EnemyAttackRoll = 0;
+    std::string QuestItem; // the quest stage of the town being visited
+    // Talismans
+    bool RingOfValor = false;
+    bool CrystalStaff = false;
+    bool SheathOfKingAster = false;
+    bool PendantOfChanneling = false;
+    bool DragonStone = false;
+    bool GoldenGloves = false;
+    bool XenirSword = false;
+    // The map in play. Positions hold whole numbers only.
+    std::int32_t Char_X = 0;
+    std::int32_t Char_Y = 0;
+    std::int32_t Facing = 0; // last step: 1 down, 2 up, 3 left, 4 right
+    std::string Difficulty;  // the monster class the placer uses
+    std::array<std::string, 51> Map; // an unset row is the empty text
+    std::int32_t View_Y = 0;
+    std::int32_t View_X = 0;
+    std::int16_t FacingSide = 0; // last sideways step: 3 left, 4 right
+    std::int32_t EncounterX = 0; // 1-based column of the monster being fought; -1 for a scripted fight
+    std::int32_t EncounterY = 0; // its Map row; -1 as above
+    bool LoadingGame = false;
+    std::string NL;
+    // Developer switches, never saved
+    bool GodMode = false;
+    bool WalkThroughWalls = false;
+    bool Invisible = false;
+    bool ForgePath = false;
+};
+
+// The game in play.
+extern GameState G;
+
+constexpr int kMapRows = 51;
+
+// The class maximum, computed where needed: Knight HP 600 x Level, Wizard HP 300 x Level
+// and MP 450 x Level. Any other class has 0 of both.
+std::int32_t Max_HP();
+std::int32_t Max_MP();
+
+// Cells are (row, column): a Map row index 0..50 and a letter position counted from 1.
+// A cell outside the rows or past its row's end has no letter ('\0') and is never written.
+char cellAt(int row, int column);
+// The cell as a one-letter text, or "" for a cell outside the map.
+std::string cellText(int row, int column);
+bool setCell(int row, int column, char letter);
+// Writes letters over consecutive cells from `column` on, as far as the row reaches.
+void setCells(int row, int column, const std::string& letters);
+// The character's own cell: (Char_Y + 1, Char_X + 1).
+char charCell();
+const std::string& mapRow(int row); // "" outside 0..50
+void setMapRow(int row, const std::string& letters);
+
+// The seven town screens' names, the values Location takes besides "Townselection".
+constexpr std::array<const char*, 7> kTownNames = {"Dalmuth", "Ogrin", "Osgaloth", "Palleth",
+                                                   "Peromatica", "SCircle", "Tyrolia"};
+bool isTownName(const std::string& name);
+
+// Show or hide the screen Location names.
+void Show_Location();
+void Hide_Location();
+
+// The start values the title screen sets (and a fresh record for tests).
+void resetGameState();

@@ -1,0 +1,197 @@
+#include "introduction.h"
+
+#include "access_code.h"
+#include "arithmetic.h"
+#include "game_state.h"
+#include "saved_game.h"
+
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "platform/screens.h"
+
+#include <array>
+
+using namespace platform;
+
+namespace {
+
+struct SwordChoice {
+    const char* word;
+    const char* message;
+};
+constexpr std::array<SwordChoice, 3> kSwordWords = {{
+    {"BELORIN", "Supreme Knight Character Selected. Your sword is Gladonthard."},
+    {"DURNOS", "Supreme Knight Character Selected. Your sword is Uthler."},
+    {"PALVE", "Supreme Knight Character Selected. Your sword is Valrath."},
+}};
+
+const char* kWelcome =
+    "Welcome, Traveler, to Varnholm. You should have finished Farlumen, since it is essential to your journey. "
+    "Please refresh my memory on what character you are. You are to go to the towns to collect talismans that "
+    "will allow you to fight and defeat Polyform, the High Dark Wizard. Some of the talismans you will collect "
+    "may not help you, so you may skip some of the towns during your journey. Now, are you ready?";
+
+std::string upper(std::string s) {
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+// The saved-game file cannot hold a double quote in a text, so a name or word with one is
+// refused and asked for again.
+std::string askWithoutQuotes(const std::string& prompt, const std::string& title) {
+    for (;;) {
+        std::string answer = inputBox(prompt, title);
+        if (answer.find('"') == std::string::npos) return answer;
+        msgBox("Names and words may not contain the double quote character (\"). Please try again.");
+    }
+}
+
+} // namespace
+
+Introduction::Introduction() : Form("Introduction") {
+    cmdstart.onClick = [this] { cmdstart_Click(); };
+    cmdquit.onClick = [this] { cmdquit_Click(); };
+    cmdquit.onKeyDown = [this](int code, int shift) { cmdquit_KeyDown(code, shift); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    cmdmusic.onClick = [this] { cmdmusic_Click(); };
+    Label3.onClick = [this] { Label3_Click(); };
+}
+
+void Introduction::design() {
+    setCaption("Varnholm");
+    setClientSize(594, 179);
+    setPosition(247, 255);
+    lblexplain.setGeometry(0, 0, 593, 81);
+    lblexplain.setCaption(kWelcome);
+    lblexplain.setFont({"MS Sans Serif", 9.75, true});
+    cmdstart.setGeometry(8, 96, 97, 33);
+    cmdstart.setCaption("Begin your Journey");
+    cmdstart.setEnabled(false);
+    cmdquit.setGeometry(112, 96, 89, 33);
+    cmdquit.setCaption("Quit");
+    Label1.setGeometry(360, 88, 193, 25);
+    Label1.setCaption("Choose your character");
+    Command1.setGeometry(352, 120, 113, 41);
+    Command1.setCaption("Supreme Wizard");
+    Command2.setGeometry(472, 120, 113, 41);
+    Command2.setCaption("Supreme Knight");
+    Label2.setGeometry(8, 144, 153, 33);
+    Label2.setCaption("If you've played before, click on Continue to load your status.");
+    Command3.setGeometry(168, 144, 97, 33);
+    Command3.setCaption("Continue");
+    Label3.setGeometry(584, 168, 9, 9);
+    cmdmusic.setGeometry(208, 96, 97, 33);
+    cmdmusic.setCaption("Just the Music");
+    cmdmusic.setEnabled(screenRegistered("Music"));
+}
+
+void Introduction::Form_Load() {
+    Dactivate.clear();
+    G.Level = 1;
+    G.DeathFairies = 3;
+    G.HP = clampedProduct(300, G.Level);
+    G.NextLevelExp = clampedProduct(100, G.Level);
+    G.FreeBattle = "Off";
+    G.ArmorStrength = 0;
+    G.WeaponPower = 0;
+    G.Strength = 0;
+    G.EnemiesKilled = 0;
+    G.NL = "\r\n";
+    G.PendantOfChanneling = G.SheathOfKingAster = G.CrystalStaff = G.GoldenGloves = false;
+    G.DragonStone = G.RingOfValor = G.XenirSword = false;
+    randomize();
+}
+
+void Introduction::Command1_Click() {
+    msgBox("Supreme Wizard Character Selected.");
+    Command1.setVisible(false);
+    Command2.setVisible(false);
+    Label1.setCaption("Character Selected");
+    G.CharType = "Wizard";
+    cmdstart.setEnabled(true);
+    Command3.setEnabled(true);
+    G.MP = clampedProduct(450, G.Level);
+}
+
+void Introduction::Command2_Click() {
+    G.SwordWord = upper(askWithoutQuotes(
+        "Type in the word that activates your magic sword. You were given this word in Farlumen.", ""));
+    for (const SwordChoice& s : kSwordWords) {
+        if (G.SwordWord == s.word) {
+            msgBox(s.message);
+            Command1.setVisible(false);
+            Command2.setVisible(false);
+            Label1.setCaption("Character Selected");
+            G.CharType = "Knight";
+            cmdstart.setEnabled(true);
+            Command3.setEnabled(true);
+            G.HP = clampedProduct(600, G.Level);
+            return;
+        }
+    }
+    msgBox("Invalid word. I don't think you'll be very effective in battle with that kind of memory!");
+}
+
+void Introduction::cmdstart_Click() {
+    G.CharName = askWithoutQuotes("What is your name?", "Varnholm");
+    if (G.CharName.empty()) {
+        msgBox("You didn't enter in a name, Stranger!");
+        G.CharName = "Stranger";
+    } else if (G.CharName == "Cheater") {
+        msgBox("You can't have that name!");
+        G.CharName = "Stranger";
+    }
+    msgBox("Your name is " + G.CharName + ". If you are displeased, begin your journey anew.");
+    if (G.CharType == "Knight") {
+        G.LifePotions = 5;
+    } else if (G.CharType == "Wizard") {
+        G.LifePotions = 5;
+        G.MagicPotions = 3;
+        G.RefillingPotions = 2;
+    }
+    G.Money = 10000;
+    G.Seconds = G.Minutes = G.Hours = 0;
+    if (Form* music = findScreen("Music")) {
+        music->load();
+        music->hide();
+    }
+    if (Form* status = findScreen("Status")) {
+        status->load();
+        status->hide();
+    }
+    if (Form* towns = findScreen("Townselection")) {
+        towns->load();
+        towns->show();
+    }
+    unload();
+}
+
+void Introduction::Command3_Click() {
+    if (Continue_Saved_Game()) unload();
+}
+
+void Introduction::cmdmusic_Click() {
+    if (Form* music = findScreen("Music")) music->show();
+    unload();
+}
+
+void Introduction::cmdquit_Click() { quitProgram(0); }
+
+void Introduction::cmdquit_KeyDown(int keyCode, int) {
+    if (feedAccessCode(Dactivate, keyCode)) {
+        if (Form* dev = findScreen("Developer")) dev->show();
+    }
+}
+
+void Introduction::Label3_Click() {
+    msgBox("Varnholm was created on Thursday, June 27, 2002, 3:17:42 PM and finished on August 5th, 2005, 2:11:29 PM. "
+           "The whole program was coded by Torvik Quenn.");
+}
+
+// Closing the title screen's window ends the program.
+void Introduction::Form_CloseBox() { quitProgram(0); }

@@ -1,0 +1,11 @@
+#include "register_screens.h"
+
+#include "introduction.h"
+#include "music.h"
+
+#include "platform/screens.h"
+
+void registerCoreScreens() {
+    platform::registerScreen("Introduction", [] { return std::make_unique<Introduction>(); });
+    platform::registerScreen("Music", [] { return std::make_unique<Music>(); });
+}

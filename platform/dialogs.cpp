@@ -1,0 +1,119 @@
+#include "dialogs.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<DialogBackend>& current() {
+    static std::unique_ptr<DialogBackend> b = std::make_unique<ScriptedDialogs>();
+    return b;
+}
+const char* kindName(ShownBox::Kind k) {
+    switch (k) {
+    case ShownBox::Message: return "message box";
+    case ShownBox::Input: return "input box";
+    case ShownBox::OpenFile: return "open dialog";
+    case ShownBox::SaveFile: return "save dialog";
+    }
+    return "box";
+}
+} // namespace
+
+DialogBackend& dialogs() { return *current(); }
+void setDialogBackend(std::unique_ptr<DialogBackend> backend) { current() = std::move(backend); }
+
+MsgResult msgBox(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
+    return dialogs().message(text, buttons, title.empty() ? kGameTitle : title, icon);
+}
+
+std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) {
+    return dialogs().input(prompt, title.empty() ? kGameTitle : title, defaultText);
+}
+
+std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    return inputBoxRaw(prompt, title, defaultText).value_or("");
+}
+
+std::optional<std::string> openFileDialog(const FileDialogSpec& spec) { return dialogs().openFile(spec); }
+std::optional<std::string> saveFileDialog(const FileDialogSpec& spec) { return dialogs().saveFile(spec); }
+
+ScriptedDialogs& ScriptedDialogs::message(MsgResult answer, const std::string& expectText) {
+    script_.push_back({ShownBox::Message, expectText, answer, std::nullopt});
+    return *this;
+}
+ScriptedDialogs& ScriptedDialogs::input(std::optional<std::string> answer, const std::string& expectPrompt) {
+    script_.push_back({ShownBox::Input, expectPrompt, MsgResult::Ok, std::move(answer)});
+    return *this;
+}
+ScriptedDialogs& ScriptedDialogs::openFile(std::optional<std::string> path) {
+    script_.push_back({ShownBox::OpenFile, "", MsgResult::Ok, std::move(path)});
+    return *this;
+}
+ScriptedDialogs& ScriptedDialogs::saveFile(std::optional<std::string> path) {
+    script_.push_back({ShownBox::SaveFile, "", MsgResult::Ok, std::move(path)});
+    return *this;
+}
+
+std::vector<std::string> ScriptedDialogs::messages() const {
+    std::vector<std::string> out;
+    for (auto& b : shown) {
+        if (b.kind == ShownBox::Message) out.push_back(b.text);
+    }
+    return out;
+}
+
+void ScriptedDialogs::reset() {
+    script_.clear();
+    shown.clear();
+}
+
+ScriptedDialogs::Step ScriptedDialogs::next(ShownBox::Kind kind, const std::string& shownText) {
+    if (script_.empty()) {
+        throw UnexpectedDialog(std::string("unexpected ") + kindName(kind) + ": \"" + shownText + "\"");
+    }
+    Step s = script_.front();
+    if (s.kind != kind) {
+        throw UnexpectedDialog(std::string("expected a ") + kindName(s.kind) + " but got a " + kindName(kind) +
+                               ": \"" + shownText + "\"");
+    }
+    if (!s.expect.empty() && s.expect != shownText) {
+        throw UnexpectedDialog(std::string(kindName(kind)) + " said \"" + shownText + "\" but the script expected \"" +
+                               s.expect + "\"");
+    }
+    script_.erase(script_.begin());
+    return s;
+}
+
+MsgResult ScriptedDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon) {
+    shown.push_back({ShownBox::Message, text, title, buttons});
+    if (acceptUnscriptedMessages && buttons == MsgButtons::Ok &&
+        (script_.empty() || script_.front().kind != ShownBox::Message)) {
+        return MsgResult::Ok;
+    }
+    Step s = next(ShownBox::Message, text);
+    if (buttons == MsgButtons::Ok && s.answer != MsgResult::Ok) {
+        throw UnexpectedDialog("an OK box was answered Yes/No: \"" + text + "\"");
+    }
+    if (buttons == MsgButtons::YesNo && s.answer == MsgResult::Ok) {
+        throw UnexpectedDialog("a Yes/No box was answered OK: \"" + text + "\"");
+    }
+    return s.answer;
+}
+
+std::optional<std::string> ScriptedDialogs::input(const std::string& prompt, const std::string& title,
+                                                  const std::string&) {
+    shown.push_back({ShownBox::Input, prompt, title, MsgButtons::Ok});
+    return next(ShownBox::Input, prompt).text;
+}
+
+std::optional<std::string> ScriptedDialogs::openFile(const FileDialogSpec& spec) {
+    shown.push_back({ShownBox::OpenFile, spec.title, spec.title, MsgButtons::Ok});
+    return next(ShownBox::OpenFile, spec.title).text;
+}
+
+std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogSpec& spec) {
+    shown.push_back({ShownBox::SaveFile, spec.title, spec.title, MsgButtons::Ok});
+    return next(ShownBox::SaveFile, spec.title).text;
+}
+
+} // namespace platform

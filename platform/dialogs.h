@@ -1,0 +1,109 @@
+#pragma once
+// Modal boxes and file dialogs. A handler that shows one waits for the answer; no timer
+// tick runs until the handler has returned.
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No };
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+
+// A message box; with no title of its own it shows the game's title "Varnholm".
+MsgResult msgBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok, const std::string& title = "",
+                 MsgIcon icon = MsgIcon::None);
+inline MsgResult msgBox(const std::string& text, const std::string& title) {
+    return msgBox(text, MsgButtons::Ok, title);
+}
+inline bool askYesNo(const std::string& text, const std::string& title = "") {
+    return msgBox(text, MsgButtons::YesNo, title) == MsgResult::Yes;
+}
+
+// An input box; nullopt on Cancel, the empty text on an empty OK.
+std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::string& title = "",
+                                       const std::string& defaultText = "");
+// As most of the game wants it: Cancel gives the empty text.
+std::string inputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
+
+struct FileDialogSpec {
+    std::string title;
+    std::string fileName;
+    std::string defaultExt;
+    std::string filter; // "Saved Games (*.vrh)|*.vrh|All Files (*.*)|*.*"
+};
+// The chosen file's full path; nullopt on Cancel. They open in the player's saves folder.
+std::optional<std::string> openFileDialog(const FileDialogSpec& spec);
+std::optional<std::string> saveFileDialog(const FileDialogSpec& spec);
+
+constexpr const char* kGameTitle = "Varnholm";
+
+// What the real toolkit or the scripted stand-in does with a box.
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    virtual MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) = 0;
+    virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                             const std::string& defaultText) = 0;
+    virtual std::optional<std::string> openFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> saveFile(const FileDialogSpec& spec) = 0;
+};
+
+// The tests' stand-in: answers boxes from a script, records every box shown, and throws
+// UnexpectedDialog for a box that the script did not expect.
+struct ShownBox {
+    enum Kind { Message, Input, OpenFile, SaveFile } kind;
+    std::string text; // message text or prompt or dialog title
+    std::string title;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+struct UnexpectedDialog : std::exception {
+    explicit UnexpectedDialog(std::string w) : what_(std::move(w)) {}
+    const char* what() const noexcept override { return what_.c_str(); }
+    std::string what_;
+};
+
+class ScriptedDialogs : public DialogBackend {
+public:
+    // The next box must be a message (with this text, unless empty) and gets `answer`.
+    ScriptedDialogs& message(MsgResult answer = MsgResult::Ok, const std::string& expectText = "");
+    ScriptedDialogs& yes(const std::string& expectText = "") { return message(MsgResult::Yes, expectText); }
+    ScriptedDialogs& no(const std::string& expectText = "") { return message(MsgResult::No, expectText); }
+    ScriptedDialogs& ok(const std::string& expectText = "") { return message(MsgResult::Ok, expectText); }
+    // The next box must be an input box (with this prompt, unless empty); nullopt = Cancel.
+    ScriptedDialogs& input(std::optional<std::string> answer, const std::string& expectPrompt = "");
+    ScriptedDialogs& openFile(std::optional<std::string> path);
+    ScriptedDialogs& saveFile(std::optional<std::string> path);
+    // Plain OK message boxes that the script does not mention are answered OK.
+    bool acceptUnscriptedMessages = false;
+
+    std::vector<ShownBox> shown;
+    std::size_t pending() const { return script_.size(); }
+    std::vector<std::string> messages() const; // texts of all message boxes shown
+    void reset();
+
+    MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override;
+    std::optional<std::string> openFile(const FileDialogSpec& spec) override;
+    std::optional<std::string> saveFile(const FileDialogSpec& spec) override;
+
+private:
+    struct Step {
+        ShownBox::Kind kind;
+        std::string expect;
+        MsgResult answer = MsgResult::Ok;
+        std::optional<std::string> text;
+    };
+    Step next(ShownBox::Kind kind, const std::string& shownText);
+    std::vector<Step> script_;
+};
+
+DialogBackend& dialogs();
+void setDialogBackend(std::unique_ptr<DialogBackend> backend);
+
+} // namespace platform

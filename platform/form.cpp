@@ -1,0 +1,204 @@
+#include "form.h"
+
+#include "app.h"
+#include "audio.h"
+#include "dialogs.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() {
+    view_.reset();
+    // Controls are members of the derived screen and are already gone.
+}
+
+void Form::registerControl(Control* c) { controls_.push_back(c); }
+
+void Form::unregisterControl(Control* c) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    if (focus_ == c) focus_ = nullptr;
+}
+
+void Form::load() {
+    if (loaded_) return;
+    for (Control* c : controls_) c->reset();
+    focus_ = nullptr;
+    visible_ = false;
+    loaded_ = true;
+    surface_ = Image(std::max(clientWidth_, 1), std::max(clientHeight_, 1), back_);
+    design();
+    if (surface_.width != clientWidth_ || surface_.height != clientHeight_) {
+        surface_ = Image(std::max(clientWidth_, 1), std::max(clientHeight_, 1), back_);
+    }
+    // Timers laid out switched on start now that the screen is loaded.
+    for (Control* c : controls_) {
+        if (c->kind() == ControlKind::Timer && c->enabled()) timerSwitched(static_cast<Timer&>(*c));
+    }
+    // The first usable button in tab order takes the focus.
+    for (Control* c : controls_) {
+        if (c->kind() == ControlKind::Button && c->visible() && c->enabled()) {
+            focus_ = c;
+            break;
+        }
+    }
+    if (Backend* b = backend()) b->createView(*this);
+    Form_Load();
+}
+
+void Form::show() {
+    if (!loaded_) load();
+    if (!loaded_) return; // unloaded again by its own load
+    bool wasVisible = visible_;
+    visible_ = true;
+    if (view_) view_->shown();
+    if (!wasVisible) paint();
+}
+
+void Form::hide() {
+    if (!loaded_ || !visible_) return;
+    visible_ = false;
+    if (view_) view_->hidden();
+}
+
+void Form::unload() {
+    if (!loaded_) return;
+    Form_Unload();
+    loaded_ = false;
+    visible_ = false;
+    for (Control* c : controls_) {
+        if (c->kind() == ControlKind::Timer) {
+            // Stop it for good; the next load lays it out afresh.
+            static_cast<Timer*>(c)->setEnabled(false);
+        } else if (c->kind() == ControlKind::Midi) {
+            static_cast<MidiDevice*>(c)->command("Close");
+        }
+    }
+    focus_ = nullptr;
+    if (view_) {
+        view_->hidden();
+        view_.reset(); // the back end defers destroying the window itself
+    }
+}
+
+void Form::setCaption(const std::string& c) {
+    caption_ = c;
+    if (view_) view_->formChanged();
+}
+
+void Form::setClientSize(int w, int h) {
+    clientWidth_ = w;
+    clientHeight_ = h;
+    if (loaded_ && (surface_.width != w || surface_.height != h)) {
+        Image grown(std::max(w, 1), std::max(h, 1), back_);
+        grown.blit(surface_, 0, 0);
+        surface_ = std::move(grown);
+    }
+    if (view_) view_->formChanged();
+}
+
+void Form::setPosition(int left, int top) {
+    left_ = left;
+    top_ = top;
+    if (view_) view_->formChanged();
+}
+
+void Form::setBackColor(Color c) {
+    back_ = c;
+    if (view_) view_->formChanged();
+}
+
+void Form::drawPicture(const PictureBox& picture, int x, int y) {
+    if (picture.picture()) drawImage(*picture.picture(), x, y);
+}
+
+void Form::drawImage(const Image& image, int x, int y) {
+    if (!loaded_) return;
+    surface_.blit(image, x, y);
+    if (view_) view_->surfaceChanged(x, y, image.width, image.height);
+}
+
+Control* Form::findControl(const std::string& name) const {
+    for (Control* c : controls_) {
+        if (c->name() == name) return c;
+    }
+    return nullptr;
+}
+
+namespace {
+template <class T> T& need(const Form& f, const std::string& name) {
+    T* c = f.find<T>(name);
+    if (!c) throw std::out_of_range("screen " + f.name() + " has no control " + name);
+    return *c;
+}
+} // namespace
+
+Timer& Form::timer(const std::string& name) const { return need<Timer>(*this, name); }
+Button& Form::button(const std::string& name) const { return need<Button>(*this, name); }
+Label& Form::label(const std::string& name) const { return need<Label>(*this, name); }
+PictureBox& Form::picture(const std::string& name) const { return need<PictureBox>(*this, name); }
+TextBox& Form::textBox(const std::string& name) const { return need<TextBox>(*this, name); }
+MenuItem& Form::menu(const std::string& name) const { return need<MenuItem>(*this, name); }
+
+void Form::setFocusTo(Control* c) {
+    if (c && (!c->visible() || !c->enabled())) return;
+    focus_ = c;
+    if (view_) view_->focusChanged();
+}
+
+void Form::controlChanged(Control& c) {
+    if (&c == focus_ && (!c.visible() || !c.enabled())) focus_ = nullptr;
+    if (view_) view_->controlChanged(c);
+}
+
+void Form::keyDown(int keyCode, int shift) {
+    if (!loaded_) return;
+    dispatch([&] {
+        bool taken = false;
+        if (auto* b = dynamic_cast<Button*>(focus_); b && b->onKeyDown) {
+            b->onKeyDown(keyCode, shift);
+            taken = true;
+        }
+        if (loaded_ && (keyPreview || !taken)) Form_KeyDown(keyCode, shift);
+    });
+}
+
+void Form::keyPress(char ch) {
+    if (!loaded_) return;
+    dispatch([&] { Form_KeyPress(ch); });
+}
+
+void Form::keyUp(int keyCode, int shift) {
+    if (!loaded_) return;
+    dispatch([&] { Form_KeyUp(keyCode, shift); });
+}
+
+void Form::typeKey(char ch, bool keypad) {
+    int code = 0;
+    if (ch >= 'a' && ch <= 'z') code = ch - 'a' + 'A';
+    else if (ch >= '0' && ch <= '9') code = keypad ? 96 + (ch - '0') : ch;
+    else code = static_cast<unsigned char>(ch);
+    int shift = (ch >= 'A' && ch <= 'Z') ? 1 : 0;
+    keyDown(code, shift);
+    keyPress(ch);
+    keyUp(code, shift);
+}
+
+void Form::paint() {
+    if (!visible()) return;
+    dispatch([&] { Form_Paint(); });
+}
+
+void Form::closeRequested() {
+    if (!loaded_) return;
+    dispatch([&] { Form_CloseBox(); });
+}
+
+void Form::Form_CloseBox() {
+    if (askYesNo("Are you sure you want to quit?")) quitProgram(0);
+}
+
+} // namespace platform

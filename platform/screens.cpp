@@ -1,0 +1,66 @@
+#include "screens.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+struct Registry {
+    std::map<std::string, ScreenFactory> factories;
+    std::map<std::string, std::unique_ptr<Form>> screens;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+} // namespace
+
+void registerScreen(const std::string& name, ScreenFactory factory) {
+    registry().factories[name] = std::move(factory);
+    registry().screens.erase(name);
+}
+
+bool screenRegistered(const std::string& name) { return registry().factories.count(name) > 0; }
+
+Form* findScreen(const std::string& name) {
+    auto& r = registry();
+    auto s = r.screens.find(name);
+    if (s != r.screens.end()) return s->second.get();
+    auto f = r.factories.find(name);
+    if (f == r.factories.end()) return nullptr;
+    auto made = f->second();
+    Form* raw = made.get();
+    r.screens[name] = std::move(made);
+    return raw;
+}
+
+Form& screen(const std::string& name) {
+    Form* f = findScreen(name);
+    if (!f) throw std::out_of_range("no screen named " + name);
+    return *f;
+}
+
+Form* loadedScreen(const std::string& name) {
+    auto& r = registry();
+    auto s = r.screens.find(name);
+    if (s == r.screens.end() || !s->second->loaded()) return nullptr;
+    return s->second.get();
+}
+
+bool anyScreenVisible() {
+    for (auto& [name, f] : registry().screens) {
+        if (f->visible()) return true;
+    }
+    return false;
+}
+
+void clearScreens() {
+    auto& r = registry();
+    // Unload first so that timers and windows go while every screen still exists.
+    for (auto& [name, f] : r.screens) f->unload();
+    r.screens.clear();
+    r.factories.clear();
+}
+
+} // namespace platform
