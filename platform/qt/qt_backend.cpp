@@ -64,7 +64,6 @@ void setUpQt(bool realDialogs, bool realAudio) {
     QApplication::setApplicationName("varnholm");
     QApplication::setApplicationDisplayName("Varnholm");
     QApplication::setQuitOnLastWindowClosed(false); // the screens decide when the game ends
-    QApplication::setDesktopFileName("varnholm");
     setBackend(std::make_unique<qt::QtBackend>());
     if (realDialogs) setDialogBackend(std::make_unique<qt::QtDialogs>());
     else setDialogBackend(std::make_unique<ScriptedDialogs>());

@@ -3,8 +3,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "mixer_api.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -36,83 +35,99 @@ const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/s
 
 } // namespace
 
-SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reportSilence(std::string("no audio device, playing silently (") + SDL_GetError() + ")");
-        return;
+SdlAudio::SdlAudio() = default;
+
+// The sound device opens when the first sound is wanted, so the title screen comes up at once.
+bool SdlAudio::start() {
+    if (tried_) return ready_;
+    tried_ = true;
+    const MixerApi* m = mixer();
+    if (!m) {
+        reportSilence("SDL2_mixer is not installed, playing silently");
+        return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
-        reportSilence(std::string("cannot open audio, playing silently (") + Mix_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+    if (m->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportSilence(std::string("no audio device, playing silently (") + m->GetError() + ")");
+        return false;
     }
-    Mix_Init(MIX_INIT_MID);
+    if (m->OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+        reportSilence(std::string("cannot open audio, playing silently (") + m->GetError() + ")");
+        m->QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    m->Init(MIX_INIT_MID);
     std::error_code ec;
     bool haveFont = false;
     for (const char* sf : kSoundFonts) {
         if (std::filesystem::exists(sf, ec)) {
-            Mix_SetSoundFonts(sf);
+            m->SetSoundFonts(sf);
             haveFont = true;
             break;
         }
     }
     if (!haveFont) reportSilence("no General MIDI soundfont found, music will be silent");
-    Mix_AllocateChannels(16);
-    Mix_HookMusicFinished(musicFinished);
+    m->AllocateChannels(16);
+    m->HookMusicFinished(musicFinished);
     ready_ = true;
+    return true;
 }
 
 SdlAudio::~SdlAudio() {
     if (!ready_) return;
-    Mix_HookMusicFinished(nullptr);
+    const MixerApi* m = mixer();
+    m->HookMusicFinished(nullptr);
     halt();
-    for (auto& [d, m] : loaded_) Mix_FreeMusic(m);
-    Mix_HaltChannel(-1);
-    for (auto& [n, c] : chunks_) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    for (auto& [d, music] : loaded_) m->FreeMusic(music);
+    m->HaltChannel(-1);
+    for (auto& [n, c] : chunks_) m->FreeChunk(c);
+    m->CloseAudio();
+    m->Quit();
+    m->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::halt() {
+    const MixerApi* m = mixer();
     g_halting = true;
-    Mix_HaltMusic();
+    m->HaltMusic();
     g_halting = false;
     ++g_playId;
     g_playing = nullptr;
 }
 
 bool SdlAudio::open(MidiDevice& device, const std::string& name) {
-    if (!ready_) return false;
+    if (!start()) return false;
+    const MixerApi* m = mixer();
     std::string path = findDataFile("sounds", name);
     if (path.empty()) {
         reportSilence("music file " + name + " not found");
         return false;
     }
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
-    if (!m) {
-        reportSilence("cannot play " + name + " (" + Mix_GetError() + ")");
+    Mix_Music* music = m->LoadMUS(path.c_str());
+    if (!music) {
+        reportSilence("cannot play " + name + " (" + m->GetError() + ")");
         return false;
     }
-    loaded_[&device] = m;
+    loaded_[&device] = music;
     return true;
 }
 
 void SdlAudio::play(MidiDevice& device) {
+    const MixerApi* m = mixer();
     auto it = loaded_.find(&device);
     if (it == loaded_.end()) return;
-    if (g_playing == &device && Mix_PlayingMusic()) return;
-    if (Mix_PlayingMusic()) halt();
+    if (g_playing == &device && m->PlayingMusic()) return;
+    if (m->PlayingMusic()) halt();
     ++g_playId;
     g_playing = &device;
-    if (Mix_PlayMusic(it->second, 0) != 0) {
+    if (m->PlayMusic(it->second, 0) != 0) {
         g_playing = nullptr;
-        reportSilence(std::string("cannot play music (") + Mix_GetError() + ")");
+        reportSilence(std::string("cannot play music (") + m->GetError() + ")");
     }
 }
 
 void SdlAudio::rewind(MidiDevice& device) {
-    if (g_playing == &device && Mix_PlayingMusic()) Mix_RewindMusic();
+    const MixerApi* m = mixer();
+    if (g_playing == &device && m->PlayingMusic()) m->RewindMusic();
 }
 
 void SdlAudio::stop(MidiDevice& device) {
@@ -123,24 +138,25 @@ void SdlAudio::close(MidiDevice& device) {
     if (g_playing == &device) halt();
     auto it = loaded_.find(&device);
     if (it != loaded_.end()) {
-        Mix_FreeMusic(it->second);
+        mixer()->FreeMusic(it->second);
         loaded_.erase(it);
     }
 }
 
 void SdlAudio::playWav(const std::string& name) {
-    if (!ready_) return;
+    if (!start()) return;
+    const MixerApi* m = mixer();
     auto it = chunks_.find(name);
     Mix_Chunk* chunk = nullptr;
     if (it != chunks_.end()) {
         chunk = it->second;
     } else {
         std::string path = findDataFile("sounds", name);
-        chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+        chunk = path.empty() ? nullptr : m->LoadWAV_RW(m->RWFromFile(path.c_str(), "rb"), 1);
         if (!chunk) reportSilence("sound effect " + name + " not found");
         chunks_[name] = chunk;
     }
-    if (chunk) Mix_PlayChannel(-1, chunk, 0);
+    if (chunk) m->PlayChannelTimed(-1, chunk, 0, -1);
 }
 
 } // namespace platform::qt

@@ -23,7 +23,9 @@ public:
     void playWav(const std::string& name) override;
 
 private:
+    bool start();
     void halt();
+    bool tried_ = false;
     bool ready_ = false;
     std::map<MidiDevice*, _Mix_Music*> loaded_;
     std::map<std::string, Mix_Chunk*> chunks_;
