@@ -117,6 +117,9 @@ void dispatch(const std::function<void()>& fn) {
         fn();
     }
     if (loop().depth == 0 && !loop().headless) {
+        // The game never lingers without a window: when a handler leaves no screen shown,
+        // the program ends.
+        if (!loop().quit && !anyScreenVisible()) quitProgram(0);
         armWake();
         bool anyPosted;
         {
