@@ -93,6 +93,7 @@ void Townselection::Form_Load() {
 }
 
 void Townselection::Town_Click(const char* town) {
+    if (!screenRegistered(town)) return; // a build without that town stays here
     G.Location = town;
     if (Form* status = loadedScreen("Status")) status->hide();
     // The piece is chosen now and starts once this click has been handled.
@@ -103,6 +104,7 @@ void Townselection::Town_Click(const char* town) {
 }
 
 void Townselection::mnugexp_Click() {
+    if (!screenRegistered("Battle")) return; // a build without the battle stays here
     G.FreeBattle = "On";
     if (Form* battle = findScreen("Battle")) battle->show();
     // Location stays "Townselection": the battle's "Go back" comes back here.

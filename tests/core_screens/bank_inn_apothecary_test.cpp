@@ -122,7 +122,9 @@ TEST_F(BankTest, EachAmountTypedAtTheBank) {
         EXPECT_EQ(holdings(), c.after);
         ASSERT_FALSE(boxes().shown.empty());
         EXPECT_EQ(boxes().shown.front().title, boxFor.at(c.button).second);
-        if (c.message) EXPECT_EQ(boxes().shown.back().title, "Varnholm");
+        if (c.message) {
+            EXPECT_EQ(boxes().shown.back().title, "Varnholm");
+        }
         if (c.message && c.after != Holdings{100, 5, 40, 3}) {
             EXPECT_EQ(bank.lblmoney.caption(), "Money: " + std::to_string(c.after.money));
             EXPECT_EQ(bank.lbldpotions.caption(), "Potions: " + std::to_string(c.after.bankPotions));
@@ -194,7 +196,9 @@ TEST_F(BankTest, Apothecary) {
         EXPECT_EQ(G.Money, c.moneyAfter);
         EXPECT_EQ(scoldings, c.scoldings);
         for (const auto& box : boxes().shown) {
-            if (box.kind == platform::ShownBox::Input) EXPECT_EQ(box.title, "Apothecary");
+            if (box.kind == platform::ShownBox::Input) {
+                EXPECT_EQ(box.title, "Apothecary");
+            }
         }
         TearDown();
     }
