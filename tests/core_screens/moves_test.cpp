@@ -2,6 +2,7 @@
 // loaded behind, which go, after each move.
 #include "stand_ins.h"
 
+#include "core/introduction.h"
 #include "core/music.h"
 #include "core/shared_procedures.h"
 #include "core/status.h"
@@ -144,6 +145,7 @@ TEST_F(MovesTest, TownButtonsSetLocationAndChooseTheTownsMusic) {
         EXPECT_EQ(screen("Music").loaded() ? platform::screenAs<Music>("Music").Midi : "", c.firstPiece);
         // The town was built and shown while the town selection was still there, then it went.
         EXPECT_EQ(screenLog(), (std::vector<std::string>{"load " + std::string(c.town) + " [Townselection]"}));
+        EXPECT_EQ(platform::screenAs<StandIn>(c.town).midiAtLoad, c.firstPiece) << "chosen before the town was built";
         EXPECT_FALSE(screen("Townselection").loaded());
         // The piece starts only once the click has been handled, 25 ms later.
         EXPECT_TRUE(sound().events.empty());
@@ -257,4 +259,28 @@ TEST_F(MovesTest, TheCloseBoxOfAGameScreenAsksFirst) {
     boxes().yes("Are you sure you want to quit?");
     screen("Townselection").closeRequested();
     EXPECT_TRUE(platform::quitRequested());
+}
+
+TEST_F(MovesTest, TheTitleScreenBeginsAGameWithTheseScreens) {
+    auto& intro = platform::screenAs<Introduction>("Introduction");
+    intro.show();
+    boxes().ok().input("Elira").ok();
+    intro.Command1.click();
+    intro.cmdstart.click();
+    EXPECT_EQ(onView(), "Townselection");
+    EXPECT_TRUE(screen("Music").loaded());
+    EXPECT_TRUE(screen("Status").loaded());
+    EXPECT_EQ(G.Location, "Townselection");
+    platform::advance(5000);
+    EXPECT_EQ(G.Seconds, 5);
+    EXPECT_EQ(screen("Status").label("lblname").caption(), "Name:Elira");
+    EXPECT_TRUE(sound().events.empty());
+}
+
+TEST_F(MovesTest, JustTheMusicShowsTheJukebox) {
+    auto& intro = platform::screenAs<Introduction>("Introduction");
+    intro.show();
+    ASSERT_TRUE(intro.cmdmusic.click());
+    EXPECT_EQ(onView(), "Music");
+    EXPECT_FALSE(screen("Status").loaded());
 }

@@ -29,6 +29,8 @@ StandIn::StandIn(const std::string& name, bool shows) : Form(name), showsItself(
 
 void StandIn::Form_Load() {
     ++loads;
+    auto* music = dynamic_cast<Music*>(platform::loadedScreen("Music"));
+    midiAtLoad = music ? music->Midi : "";
     screenLog().push_back("load " + name() + " [" + onView() + "]");
     if (showsItself) show();
 }

@@ -23,6 +23,7 @@ struct StandIn : platform::Form {
     void Form_Unload() override;
     bool showsItself;
     int loads = 0;
+    std::string midiAtLoad; // the music screen's piece when this screen loaded
 };
 
 // The battle screen's stand-in: its set-up timer, and whether the background device was
