@@ -5,6 +5,7 @@
 
 #include "core/arithmetic.h"
 #include "core/introduction.h"
+#include "core/music.h"
 #include "core/quit_screen.h"
 #include "core/save_file.h"
 
@@ -36,15 +37,25 @@ struct StandIn : Form {
     void Form_Paint() override { journal.push_back("show " + name()); }
 };
 
+// The real music screen, noting its load: Play_Town_Music works on the real one.
+struct MusicStandIn : Music {
+    SavedGame sawGame;
+    void Form_Load() override {
+        journal.push_back("load Music");
+        sawGame = takeSavedGame(G);
+        Music::Form_Load();
+    }
+};
+
 // The scripted boxes, also keeping what each file dialog was asked to show.
 struct DialogsWithSpecs : platform::ScriptedDialogs {
-    std::vector<platform::FileDialogSpec> specs;
+    std::vector<platform::FileDialogSpec> asked;
     std::optional<std::string> openFile(const platform::FileDialogSpec& spec) override {
-        specs.push_back(spec);
+        asked.push_back(spec);
         return ScriptedDialogs::openFile(spec);
     }
     std::optional<std::string> saveFile(const platform::FileDialogSpec& spec) override {
-        specs.push_back(spec);
+        asked.push_back(spec);
         return ScriptedDialogs::saveFile(spec);
     }
 };
@@ -62,16 +73,17 @@ protected:
         platform::setDialogBackend(std::make_unique<DialogsWithSpecs>());
         resetGameState();
         journal.clear();
-        std::vector<std::string> standIns = {"Music", "Status", "Townselection", "Developer"};
+        std::vector<std::string> standIns = {"Status", "Townselection", "Developer"};
         for (const char* t : kTownNames) standIns.emplace_back(t);
         for (const std::string& n : standIns) {
             platform::registerScreen(n, [n] { return std::make_unique<StandIn>(n); });
         }
+        platform::registerScreen("Music", [] { return std::make_unique<MusicStandIn>(); });
         platform::registerScreen("Quit", [] { return std::make_unique<Quit>(); });
         platform::registerScreen("Introduction", [] { return std::make_unique<Introduction>(); });
     }
 
-    std::vector<platform::FileDialogSpec>& dialogSpecs() { return dynamic_cast<DialogsWithSpecs&>(boxes()).specs; }
+    std::vector<platform::FileDialogSpec>& fileDialogs() { return dynamic_cast<DialogsWithSpecs&>(boxes()).asked; }
     StandIn& standIn(const std::string& name) { return platform::screenAs<StandIn>(name); }
     Quit& quit() { return platform::screenAs<Quit>("Quit"); }
     Introduction& title() { return platform::screenAs<Introduction>("Introduction"); }
@@ -144,8 +156,8 @@ TEST_F(SaveScreensTest, SaveStatsWritesTheGameAndChangesNothing) {
     SavedGame game = sampleGame();
     playIn(game);
     saveTo(savePath());
-    ASSERT_EQ(dialogSpecs().size(), 1u);
-    expectDialog(dialogSpecs()[0], "Save Game As");
+    ASSERT_EQ(fileDialogs().size(), 1u);
+    expectDialog(fileDialogs()[0], "Save Game As");
     EXPECT_EQ(lastBox().title, "Varnholm");
     EXPECT_EQ(fileText(savePath()), writeSavedGame(game).text);
     expectSameGame(takeSavedGame(G), game);
@@ -244,8 +256,8 @@ TEST_F(SaveScreensTest, ContinueRestoresTheSavedTown) {
             journal.clear();
             ASSERT_TRUE(title().Command3.click());
 
-            ASSERT_EQ(dialogSpecs().size(), 1u);
-            expectDialog(dialogSpecs()[0], "Load Saved Game");
+            ASSERT_EQ(fileDialogs().size(), 1u);
+            expectDialog(fileDialogs()[0], "Load Saved Game");
             EXPECT_FALSE(title().loaded());
             expectSameGame(takeSavedGame(G), game);
             EXPECT_FALSE(G.LoadingGame);
@@ -260,9 +272,9 @@ TEST_F(SaveScreensTest, ContinueRestoresTheSavedTown) {
             // The music screen and the status sheet load with the saved game in place.
             EXPECT_TRUE(standIn("Status").sawLoadingGame);
             EXPECT_TRUE(standIn("Status").sawGame == game);
-            EXPECT_TRUE(standIn("Music").sawGame == game);
-            EXPECT_TRUE(standIn("Music").loaded());
-            EXPECT_FALSE(standIn("Music").visible());
+            EXPECT_TRUE(platform::screenAs<MusicStandIn>("Music").sawGame == game);
+            EXPECT_TRUE(platform::screen("Music").loaded());
+            EXPECT_FALSE(platform::screen("Music").visible());
             EXPECT_TRUE(standIn("Status").loaded());
             EXPECT_FALSE(standIn("Status").visible());
             EXPECT_TRUE(standIn(town).visible());
