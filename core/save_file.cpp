@@ -133,7 +133,7 @@ bool standsOnMap(const SavedGame& s) {
 
 // Why the file could not be read back into this game, or "" when it could.
 std::string unusable(const SavedGame& s) {
-    if (!isTownName(s.Location)) return "the game can only be saved in a town";
+    if (!isTownName(s.Location)) return "a game can only be saved in a town";
     if (!standsOnMap(s)) return "the character does not stand on the map";
     return "";
 }
@@ -231,7 +231,7 @@ SaveText writeSavedGame(const SavedGame& s) {
         case Kind::Scaled:
         case Kind::ScaledExact: {
             std::int64_t v = std::int64_t{s.*slot.number} * SaveScale;
-            if (!fits32(v)) return refuse(std::string(slot.name) + " is too far from 0 for a saved game");
+            if (!fits32(v)) return refuse(std::string(slot.name) + " is beyond what a saved game can hold");
             w.number(v);
             break;
         }
@@ -262,7 +262,7 @@ SaveText writeSavedGame(const SavedGame& s) {
 
 namespace {
 
-// Line 2 as read: the game's fields, and the fields held apart for the checks.
+// The fields of line 2 that are held apart for the checks.
 struct Line2 {
     std::array<std::int64_t, 66> numbers{};
     std::array<bool, 66> flags{};
@@ -290,7 +290,7 @@ std::string readLine2(const std::vector<Field>& fields, SavedGame& game, Line2& 
         const Field& f = fields[i];
         switch (slot.kind) {
         case Kind::Text:
-            if (!f.quoted) return fieldName(i) + " is not a text";
+            if (!f.quoted || !writableText(f.text)) return fieldName(i) + " is not a text";
             game.*slot.text = f.text;
             break;
         case Kind::Flag:
@@ -301,7 +301,11 @@ std::string readLine2(const std::vector<Field>& fields, SavedGame& game, Line2& 
             held.flags[i] = *b;
             break;
         }
-        default: {
+        case Kind::Scaled:
+        case Kind::ScaledExact:
+        case Kind::Plain:
+        case Kind::Number:
+        case Kind::Check: {
             auto v = wholeField(f);
             if (!v) return fieldName(i) + " is not a whole number";
             held.numbers[i] = *v;
@@ -342,12 +346,13 @@ std::string failedCheck(const SavedGame& game, const Line2& held) {
     return "";
 }
 
-// A map row's line: empty (an unset row) or one text between double quotes.
+// A map row's line: empty (an unset row) or one text between double quotes, holding
+// nothing the writer would refuse.
 std::optional<std::string> rowLine(const std::string& line) {
     if (line.empty()) return std::string();
     if (line.size() < 2 || line.front() != '"' || line.back() != '"') return std::nullopt;
     std::string row = line.substr(1, line.size() - 2);
-    if (row.find('"') != std::string::npos) return std::nullopt;
+    if (!writableText(row)) return std::nullopt;
     return row;
 }
 

@@ -223,6 +223,8 @@ TEST(SaveFile, DamagedFiles) {
         {"cut off inside line 2", [](const std::string& f) { return f.substr(0, f.find('\n') + 40); }},
         {"map row not in quotes", [](const std::string& f) { return withLine(f, 3 + 5, "AAAA"); }},
         {"map row with a second field", [](const std::string& f) { return withLine(f, 3 + 5, "\"AAAA\",\"B\""); }},
+        {"map row with a carriage return inside", [](const std::string& f) { return withLine(f, 3 + 5, "\"AA\rBB\""); }},
+        {"a text with a carriage return inside", [](const std::string& f) { return withField(f, 65, "\"Got\rBelt\""); }},
         {"map row with its closing quote cut off", [](const std::string& f) { return withLine(f, 3 + 50, "\"ZZZ"); }},
         {"something after the last row", [](const std::string& f) { return f + "\"AAAA\"\r\n"; }},
         {"Location the town selection", [](const std::string& f) { return withField(f, 37, "\"Townselection\""); }},
