@@ -3,6 +3,7 @@
 #include "bank.h"
 #include "introduction.h"
 #include "music.h"
+#include "quit_screen.h"
 #include "status.h"
 #include "townselection.h"
 
@@ -14,4 +15,5 @@ void registerCoreScreens() {
     platform::registerScreen("Townselection", [] { return std::make_unique<Townselection>(); });
     platform::registerScreen("Status", [] { return std::make_unique<Status>(); });
     platform::registerScreen("Bank", [] { return std::make_unique<Bank>(); });
+    platform::registerScreen("Quit", [] { return std::make_unique<Quit>(); });
 }
