@@ -27,13 +27,22 @@ QColor toQColor(Color c) { return QColor::fromRgba(c); }
 
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
+} // namespace
+
+std::string nearestFont(const std::string& name) {
+    if (name == "MS Sans Serif" || name == "Arial") return "Liberation Sans";
+    if (name == "Comic Sans MS") return "Comic Neue";
+    if (name == "Times New Roman") return "Liberation Serif";
+    if (name == "Courier New") return "Liberation Mono";
+    return name;
+}
+
+namespace {
+
 // The game's font names and their nearest free matches.
 QFont toQFont(const Font& f) {
-    QString family = fromUtf8(f.name);
-    if (f.name == "MS Sans Serif") family = "DejaVu Sans";
-    else if (f.name == "Comic Sans MS") family = "Comic Neue";
-    QFont q(family);
-    q.setPointSizeF(f.size * 0.95);
+    QFont q(QString::fromStdString(nearestFont(f.name)));
+    q.setPointSizeF(f.size);
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);

@@ -13,6 +13,9 @@ class QWidget;
 
 namespace platform::qt {
 
+// The free font that stands in for one the game names.
+std::string nearestFont(const std::string& name);
+
 class Canvas;
 
 class FormWindow : public QMainWindow {

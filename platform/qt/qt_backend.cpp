@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QKeyEvent>
 #include <QTime>
 #include <QTimer>
@@ -64,6 +65,7 @@ void setUpQt(bool realDialogs, bool realAudio) {
     QApplication::setApplicationName("varnholm");
     QApplication::setApplicationDisplayName("Varnholm");
     QApplication::setQuitOnLastWindowClosed(false); // the screens decide when the game ends
+    QApplication::setFont(QFont(QString::fromStdString(qt::nearestFont("MS Sans Serif")), 8));
     setBackend(std::make_unique<qt::QtBackend>());
     if (realDialogs) setDialogBackend(std::make_unique<qt::QtDialogs>());
     else setDialogBackend(std::make_unique<ScriptedDialogs>());
