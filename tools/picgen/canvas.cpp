@@ -27,13 +27,11 @@ QColor Canvas::colour(const std::string& name) const
 
 QTransform Canvas::transform() const
 {
-    // Units -> canvas pixels, with an optional turn and mirror about the grid's centre.
+    // Units -> canvas pixels, with an optional turn about the grid's centre.
     QTransform t;
     t.translate(frame_.x(), frame_.y());
     t.scale(frame_.width() / 32.0, frame_.height() / 32.0);
     t.translate(16, 16);
-    if (mirror_)
-        t.scale(-1, 1);
     t.rotate(rotation_);
     t.translate(-16, -16);
     return t;
@@ -148,5 +146,6 @@ QImage Canvas::finish() const
     QImage result = ground;
     QPainter p(&result);
     p.drawImage(0, 0, fig);
-    return result;
+    p.end();
+    return flipResult ? result.mirrored(true, false) : result;
 }

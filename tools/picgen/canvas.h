@@ -23,12 +23,12 @@ public:
     bool drawOnGround = false;
     bool outline = true;
     bool shade = true;
+    bool flipResult = false;  // the finished picture is turned to face the other way
 
     // Where the 32-unit grid lies, in canvas pixels.
     void setFrame(const QRectF& frame);
     QRectF frame() const { return frame_; }
     void setRotation(double degrees) { rotation_ = degrees; }
-    void setMirror(bool mirror) { mirror_ = mirror; }
 
     QColor colour(const std::string& name) const;
 
@@ -39,7 +39,7 @@ public:
     void arc(const std::string& col, double width, double x, double y, double w, double h,
              double startDegrees, double spanDegrees);
 
-    // Shading, outline and compositing; returns the canvas-sized result.
+    // Shading, outline, compositing and the optional turn; returns the canvas-sized result.
     QImage finish() const;
 
 private:
@@ -49,5 +49,4 @@ private:
     const Palette& palette_;
     QRectF frame_;
     double rotation_ = 0;
-    bool mirror_ = false;
 };

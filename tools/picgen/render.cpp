@@ -96,7 +96,7 @@ void Renderer::run(Canvas& c, const ArtBlock& block, bool shapesOnly, int depth)
         } else if (op == "rotate") {
             c.setRotation(num(cmd, 1));
         } else if (op == "mirror") {
-            c.setMirror(cmd.size() < 2 || cmd[1] != "off");
+            c.flipResult = true;
         } else if (op == "rect" || op == "oval") {
             (c.*(op == "rect" ? &Canvas::rect : &Canvas::oval))(cmd.at(1), num(cmd, 2), num(cmd, 3), num(cmd, 4), num(cmd, 5));
         } else if (op == "dot") {

@@ -130,14 +130,15 @@ void finishMix(std::vector<float>& mix, double peak)
     for (float v : mix)
         top = std::max(top, std::abs(v));
     const double scale = top > 0 ? peak / top : 0;
-    const int fadeIn = kSampleRate * 5 / 1000, fadeOut = kSampleRate * 30 / 1000;
+    const int fadeIn = kSampleRate * 10 / 1000, fadeOut = kSampleRate * 30 / 1000;
     const int n = static_cast<int>(mix.size());
     for (int i = 0; i < n; ++i) {
         double g = scale;
+        // Soft (squared) ramps at both ends.
         if (i < fadeIn)
-            g *= double(i) / fadeIn;
+            g *= std::pow(double(i) / fadeIn, 2);
         if (i >= n - fadeOut)
-            g *= double(n - 1 - i) / fadeOut;
+            g *= std::pow(double(n - 1 - i) / fadeOut, 2);
         mix[i] = static_cast<float>(mix[i] * g);
     }
 }
