@@ -181,13 +181,16 @@ double columnStep(const QImage& left, int x, const QImage& right, int nx)
 
 double seamStep(const QImage& left, const QImage& right) { return columnStep(left, left.width() - 1, right, 0); }
 
-// The largest jump between neighbouring columns inside the tile.
-double innerStep(const QImage& tile)
+// The jumps between neighbouring columns inside the tile: the largest, and their mean.
+std::pair<double, double> innerSteps(const QImage& tile)
 {
-    double worst = 0;
-    for (int x = 0; x + 1 < tile.width(); ++x)
-        worst = std::max(worst, columnStep(tile, x, tile, x + 1));
-    return worst;
+    double worst = 0, sum = 0;
+    for (int x = 0; x + 1 < tile.width(); ++x) {
+        const double step = columnStep(tile, x, tile, x + 1);
+        worst = std::max(worst, step);
+        sum += step;
+    }
+    return {worst, sum / (tile.width() - 1)};
 }
 
 QImage transposed(const QImage& img) { return img.transformed(QTransform(0, 1, 1, 0, 0, 0)); }
@@ -203,19 +206,30 @@ TEST(Pictures, GroundSetsJoinWithoutSeamsInEveryPairing)
         {"imgffloor", "imgffloor2", "imgffloor3", "imgffloor4"},
     };
     for (const auto& set : sets) {
-        std::vector<QImage> tiles;
-        double inner = 0;
+        // Each tile and its quarter turn, so one check covers side by side and one above the other.
+        std::vector<std::vector<QImage>> turns(2);
+        double worstInner = 0, meanInner = 0;
         for (const auto& name : set) {
-            tiles.push_back(load(dataDir() / "pictures" / "common" / (name + ".png")));
-            ASSERT_FALSE(tiles.back().isNull()) << name;
-            inner = std::max({inner, innerStep(tiles.back()), innerStep(transposed(tiles.back()))});
-        }
-        for (size_t a = 0; a < tiles.size(); ++a)
-            for (size_t b = 0; b < tiles.size(); ++b) {
-                EXPECT_LE(seamStep(tiles[a], tiles[b]), inner) << set[a] << " beside " << set[b];
-                EXPECT_LE(seamStep(transposed(tiles[a]), transposed(tiles[b])), inner)
-                    << set[a] << " above " << set[b];
+            const QImage tile = load(dataDir() / "pictures" / "common" / (name + ".png"));
+            ASSERT_FALSE(tile.isNull()) << name;
+            turns[0].push_back(tile);
+            turns[1].push_back(transposed(tile));
+            for (const QImage& t : {turns[0].back(), turns[1].back()}) {
+                const auto [worst, mean] = innerSteps(t);
+                worstInner = std::max(worstInner, worst);
+                meanInner += mean / (2 * set.size());
             }
+        }
+        double meanSeam = 0;
+        for (const auto& tiles : turns)
+            for (size_t a = 0; a < tiles.size(); ++a)
+                for (size_t b = 0; b < tiles.size(); ++b) {
+                    const double seam = seamStep(tiles[a], tiles[b]);
+                    EXPECT_LE(seam, worstInner) << set[a] << " against " << set[b];
+                    meanSeam += seam / (2 * tiles.size() * tiles.size());
+                }
+        // Taken over every pairing, the seams must be no rougher than the inside of a tile.
+        EXPECT_LE(meanSeam, 1.25 * meanInner) << set[0] << " and its variants";
     }
 }
 
