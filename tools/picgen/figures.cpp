@@ -1,5 +1,6 @@
 #include "figures.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -44,8 +45,9 @@ void heldItem(Canvas& c, const std::string& item, const std::string& col, const 
         c.line("lgrey", 1.4, hx, hy, hx + 2, hy - 5);
         c.rect("brown", hx - 0.5, hy - 0.5, 1.5, 2);
     } else if (item == "staff") {
-        c.line("lbrown", 1.5, hx, b.headY - 2, hx, b.footY);
-        c.oval(col == "none" ? "cyan" : col, hx - 2, b.headY - 5, 4, 4);
+        const double orb = std::max(0.5, b.headY - 3);  // keep the orb inside the cell
+        c.line("lbrown", 1.5, hx, orb + 2, hx, b.footY);
+        c.oval(col == "none" ? "cyan" : col, hx - 2, orb, 4, 4);
     } else if (item == "scythe") {
         c.line("brown", 1.5, hx, b.headY - 3, hx, b.footY);
         c.poly(col == "none" ? "lgrey" : col, {{hx, b.headY - 4}, {hx - 12, b.headY - 2}, {hx - 13, b.headY + 2}, {hx, b.headY - 1}});
@@ -134,10 +136,11 @@ void headgear(Canvas& c, const std::string& hat, const std::string& col, const B
         c.rect("ink", 15.4, top + 3, 1.2, 4);
     } else if (hat == "horned") {
         c.oval(col == "none" ? "grey" : col, hl - 1, top - 1, hw + 2, 6);
-        c.poly("bone", {{hl, top + 1}, {hl - 4, top - 4}, {hl - 1, top - 1}});
-        c.poly("bone", {{hl + hw, top + 1}, {hl + hw + 4, top - 4}, {hl + hw + 1, top - 1}});
+        const double tip = std::max(0.5, top - 3);
+        c.poly("bone", {{hl, top + 1}, {hl - 4, tip}, {hl - 1, top - 1}});
+        c.poly("bone", {{hl + hw, top + 1}, {hl + hw + 4, tip}, {hl + hw + 1, top - 1}});
     } else if (hat == "wizard") {
-        c.poly(col, {{hl - 1, top + 2}, {hl + hw + 1, top + 2}, {18.5, top - 7}});
+        c.poly(col, {{hl - 1, top + 2}, {hl + hw + 1, top + 2}, {18.5, std::max(0.0, top - 6)}});
         c.rect(col, hl - 3, top + 1, hw + 6, 2);
         c.rect("gold", 15, top - 1, 2, 1);
     } else if (hat == "chef") {
