@@ -120,17 +120,39 @@ QImage Canvas::finish() const
     const int w = fig.width();
     const int h = fig.height();
     if (shade) {
-        // Light falls from above: top edges catch it, bottom edges sit in shadow.
-        QImage src = fig;
+        const QImage src = fig;
+        const int band = std::min(w, h) >= 60 ? std::max(2, std::min(w, h) / 30) : 1;
+        // Distance (1..band) from a pixel, along a diagonal, to where its colour patch ends; 0 if further.
+        auto edgeDistance = [&](int x, int y, int dir) {
+            for (int d = 1; d <= band; ++d)
+                if (!opaqueAt(src, x + dir * d, y + dir * d) || src.pixel(x + dir * d, y + dir * d) != src.pixel(x, y))
+                    return d;
+            return 0;
+        };
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 if (!opaqueAt(src, x, y))
                     continue;
                 const QColor c = QColor::fromRgba(src.pixel(x, y));
-                if (!opaqueAt(src, x, y - 1))
-                    fig.setPixel(x, y, scaled(c, 1.22).rgba());
-                else if (!opaqueAt(src, x, y + 1) || !opaqueAt(src, x + 1, y))
-                    fig.setPixel(x, y, scaled(c, 0.78).rgba());
+                if (band == 1) {
+                    // Small pictures: light falls from above onto the top edge, the bottom and right sit in shadow.
+                    if (!opaqueAt(src, x, y - 1))
+                        fig.setPixel(x, y, scaled(c, 1.22).rgba());
+                    else if (!opaqueAt(src, x, y + 1) || !opaqueAt(src, x + 1, y))
+                        fig.setPixel(x, y, scaled(c, 0.78).rgba());
+                    continue;
+                }
+                // Large pictures: every patch of colour gets a lit upper-left rim and a shaded
+                // lower-right rim, the inner half of each rim dithered.
+                const int dark = edgeDistance(x, y, 1);
+                const int light = edgeDistance(x, y, -1);
+                const bool checker = (x + y) % 2 == 0;
+                if (dark && (dark * 2 <= band || checker))
+                    fig.setPixel(x, y, scaled(c, dark * 2 <= band ? 0.72 : 0.84).rgba());
+                else if (light && (light * 2 <= band || checker))
+                    fig.setPixel(x, y, scaled(c, 1.2).rgba());
+                else if (((x * 7 + y * 13) ^ (x * y)) % 23 == 0)
+                    fig.setPixel(x, y, scaled(c, 0.88).rgba());  // a little grain in wide patches
             }
     }
     if (outline) {

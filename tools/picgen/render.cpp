@@ -81,7 +81,7 @@ void Renderer::run(Canvas& c, const ArtBlock& block, bool shapesOnly, int depth)
             else if (op == "backdrop")
                 paintBackdrop(c, cmd.at(1));
             else if (op == "frame") {
-                const double side = num(cmd, 3) / 100 * ch;
+                const double side = num(cmd, 3) / 100 * std::min(cw, ch);
                 c.setFrame(QRectF(num(cmd, 1) / 100 * cw - side / 2, num(cmd, 2) / 100 * ch - side / 2, side, side));
             } else {
                 c.setFrame(QRectF(num(cmd, 1) / 100 * cw, num(cmd, 2) / 100 * ch, num(cmd, 3) / 100 * cw,
