@@ -13,6 +13,7 @@ namespace {
 constexpr int kTicksPerQuarter = 480;
 constexpr int kSixteenth = kTicksPerQuarter / 4;
 constexpr int kLead = 0, kHarmony = 1, kBass = 2, kDrums = 9;
+constexpr int kTuneCentre = 11;  // scale degree the tune moves around: the third above the upper tonic
 
 const std::map<std::string, std::vector<int>> kModes{
     {"major", {0, 2, 4, 5, 7, 9, 11}},    {"minor", {0, 2, 3, 5, 7, 8, 10}},
@@ -75,12 +76,14 @@ private:
     int roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     std::uint32_t at(int bar, int unit) const { return static_cast<std::uint32_t>((bar * barUnits_ + unit) * kSixteenth); }
 
-    // Pitch of a scale degree; degrees past 6 climb into the next octave.
-    int pitch(int degree, int octave) const
+    // Pitch of a scale degree over the chord on `chordRoot`; degrees past 6 climb into
+    // the next octave. Harmonic minor raises its seventh only over the dominant.
+    int pitch(int degree, int octave, int chordRoot) const
     {
         const int o = degree >= 0 ? degree / 7 : (degree - 6) / 7;
         const int d = degree - o * 7;
-        return 12 * (octave + o) + p_.key + scale_[d];
+        const bool lowered = p_.mode == "harmonic" && d == 6 && chordRoot != 4;
+        return 12 * (octave + o) + p_.key + scale_[d] - (lowered ? 1 : 0);
     }
 
     void setUp()
@@ -128,7 +131,8 @@ private:
                 prog = table[roll(static_cast<int>(table.size()))];
         for (int b = 0; b < p_.bars; ++b)
             sp.chords.push_back(prog[b % 4]);
-        sp.chords[p_.bars - 2] = 4;   // the dominant leads into...
+        // The dominant (in the phrygian mode the chord a half step up) leads into...
+        sp.chords[p_.bars - 2] = p_.mode == "phrygian" ? 1 : 4;
         sp.chords[p_.bars - 1] = 0;   // ...the tonic at the end of every section
         sp.tune = melody(sp.chords);
         rng_ = saved;
@@ -141,7 +145,7 @@ private:
         std::vector<std::vector<int>> eighths;  // in eighths
         if (barUnits_ == 16) {
             if (closing) eighths = {{2, 2, 4}, {4, 4}, {8}, {3, 5}};
-            else if (calm) eighths = {{4, 4}, {2, 2, 4}, {3, 1, 4}, {2, 2, 2, 2}, {6, 2}, {4, 2, 2}};
+            else if (calm) eighths = {{4, 4}, {2, 2, 4}, {3, 1, 4}, {2, 2, 2, 2}, {6, 2}, {4, 2, 2}, {2, 1, 1, 4}, {3, 1, 2, 2}};
             else eighths = {{2, 2, 2, 2}, {1, 1, 2, 2, 2}, {2, 1, 1, 2, 2}, {1, 1, 1, 1, 2, 2}, {3, 3, 2}, {2, 2, 1, 1, 2}};
         } else {
             if (closing) eighths = {{2, 4}, {6}, {4, 2}};
@@ -160,14 +164,17 @@ private:
         return units;
     }
 
+    // The chord tone closest to `from`; between two equally close, the one nearer
+    // the middle of the tune's range, so the tune does not sink or climb for good.
     int nearestChordTone(int from, int root)
     {
-        int best = from, bestDistance = 99;
+        int best = from, bestScore = 999;
         for (int d = from - 4; d <= from + 4; ++d) {
             const int rel = ((d - root) % 7 + 7) % 7;
-            if ((rel == 0 || rel == 2 || rel == 4) && std::abs(d - from) < bestDistance) {
+            const int score = 10 * std::abs(d - from) + std::abs(d - kTuneCentre);
+            if ((rel == 0 || rel == 2 || rel == 4) && score < bestScore) {
                 best = d;
-                bestDistance = std::abs(d - from);
+                bestScore = score;
             }
         }
         return best;
@@ -180,7 +187,7 @@ private:
         std::vector<std::vector<int>> phraseRhythm;
         for (int b = 0; b < 4; ++b)
             phraseRhythm.push_back(rhythm(b == 3));
-        int degree = nearestChordTone(9, chords[0]);
+        int degree = nearestChordTone(kTuneCentre, chords[0]);
         for (int b = 0; b < p_.bars; ++b) {
             const bool phraseEnd = b % 4 == 3;
             std::vector<int> units = phraseRhythm[b % 4];
@@ -192,14 +199,19 @@ private:
                 const bool lastNote = phraseEnd && i + 1 == units.size();
                 if (lastNote) {
                     // Close on the chord: the tonic at the end of the section, else its third or fifth.
-                    degree = b == p_.bars - 1 ? (degree > 10 ? 14 : 7) : nearestChordTone(degree, chords[b]);
+                    degree = b == p_.bars - 1 ? (degree > kTuneCentre ? 14 : 7) : nearestChordTone(degree, chords[b]);
                 } else if (strong) {
+                    const int before = degree;
                     degree = nearestChordTone(degree + roll(3) - 1, chords[b]);
+                    if (degree == before && roll(3) != 0)  // rather move to the next chord tone
+                        degree = nearestChordTone(degree + (degree < kTuneCentre ? 2 : -2), chords[b]);
                 } else {
+                    // Mostly steps, now and then a skip, leaning back towards the middle.
                     const int r = roll(10);
-                    degree += r < 4 ? 1 : r < 8 ? -1 : r < 9 ? 2 : -2;
+                    const int up = degree < kTuneCentre - 3 ? 6 : degree > kTuneCentre + 3 ? 3 : 4;
+                    degree += r < up ? 1 : r < 8 ? -1 : r < 9 ? 2 : -2;
                 }
-                degree = std::clamp(degree, 5, 16);
+                degree = std::clamp(degree, kTuneCentre - 5, kTuneCentre + 6);
                 const bool rest = !strong && !lastNote && p_.energy <= 2 && roll(8) == 0;
                 tune.emplace_back(units[i], rest ? -100 : degree);
                 pos += units[i];
@@ -218,7 +230,7 @@ private:
             if (degree != -100) {
                 const int len = units * kSixteenth * 9 / 10;
                 lead_.note(static_cast<std::uint32_t>(unit * kSixteenth), static_cast<std::uint32_t>(len), kLead,
-                           pitch(degree, p_.leadOctave - 1), velocity + roll(9) - 4 + (unit % barUnits_ == 0 ? 8 : 0));
+                           pitch(degree, p_.leadOctave - 1, sp.chords[unit / barUnits_ - firstBar]), velocity + roll(9) - 4 + (unit % barUnits_ == 0 ? 8 : 0));
             }
             unit += units;
         }
@@ -234,7 +246,7 @@ private:
     void chordBar(int bar, int root, int pass)
     {
         const int v = 50 + 6 * p_.energy;
-        const std::vector<int> tones{pitch(root, 4), pitch(root + 2, 4), pitch(root + 4, 4)};
+        const std::vector<int> tones{pitch(root, 4, root), pitch(root + 2, 4, root), pitch(root + 4, 4, root)};
         const int beat = barUnits_ == 16 ? 4 : (p_.metre == "6/8" ? 6 : 4);
         auto chord = [&](int unit, int len, int vel) {
             for (int t : tones)
@@ -266,7 +278,7 @@ private:
     void bassBar(int bar, int root, bool finalBar)
     {
         const int v = 80 + 6 * p_.energy;
-        const int r = pitch(root, 3), fifth = pitch(root + 4, 3) - 12;
+        const int r = pitch(root, 3, root), fifth = pitch(root + 4, 3, root) - 12;
         auto n = [&](int unit, int len, int key, int vel) {
             bass_.note(at(bar, unit), static_cast<std::uint32_t>(len * kSixteenth - 10), kBass, key, vel);
         };
@@ -284,7 +296,7 @@ private:
             for (int u = 0; u < barUnits_; u += 2)
                 n(u, 2, (u / 2) % 2 ? r + 12 : r, v - (u % 4 ? 8 : 0));
         } else if (p_.bassline == "walk") {
-            const int third = pitch(root + 2, 3);
+            const int third = pitch(root + 2, 3, root);
             const std::vector<int> steps{r, third, fifth + 12, third};
             for (int u = 0, i = 0; u < barUnits_; u += 4, ++i)
                 n(u, 4, steps[i % 4], v - (i ? 10 : 0));
