@@ -55,9 +55,12 @@ double patches(const Texture& t, int x, int y, int kindSeed)
 void speckled(Texture& t, int variant, int kindSeed, const std::string& dark, const std::string& base,
               const std::string& light, const std::string& fleck, double fleckRate)
 {
+    // The patches only make light or dark specks more likely; no solid shapes, so a
+    // field of many tiles shows no pattern repeating every cell.
     t.each([&](int x, int y) {
         const double p = patches(t, x, y, kindSeed);
-        t.set(x, y, p > 0.62 ? light : p < 0.3 ? dark : base);
+        const double r = unitHash(x, y, variant * 31 + kindSeed + 7);
+        t.set(x, y, r < 0.16 * p * p ? light : r > 1 - 0.16 * (1 - p) * (1 - p) ? dark : base);
         if (unitHash(x, y, variant * 31 + kindSeed) < fleckRate)
             t.set(x, y, fleck);
     });
@@ -65,7 +68,7 @@ void speckled(Texture& t, int variant, int kindSeed, const std::string& dark, co
 
 void grass(Texture& t, int variant)
 {
-    speckled(t, variant, 11, "green", "green", "lgreen", "dgreen", 0.0);
+    speckled(t, variant, 11, "dgreen", "green", "lgreen", "dgreen", 0.0);
     t.each([&](int x, int y) {
         const double r = unitHash(x, y, variant * 17 + 3);
         if (r < 0.07) {  // a blade of grass, two pixels tall
@@ -95,13 +98,13 @@ void grass(Texture& t, int variant)
 
 void dirt(Texture& t, int variant, bool damp)
 {
-    speckled(t, variant, 23, "lbrown", "tan", "sand", "brown", 0.06);
+    speckled(t, variant, 23, "lbrown", "tan", "sand", "brown", 0.04);
     const int px = 4 + int(unitHash(variant, 7, 9) * 22), py = 4 + int(unitHash(variant, 8, 9) * 22);
     t.set(px, py, "lgrey"); t.set(px + 1, py, "grey");  // a pebble
     if (variant % 2) { t.set(px + 9, py + 11, "lgrey"); t.set(px + 10, py + 11, "grey"); }
     if (damp)  // a patch just a shade darker where water lies under the earth
         t.each([&](int x, int y) {
-            if (unitHash(x, y, 99) < 0.05)
+            if (unitHash(x, y, 99) < 0.02)
                 t.set(x, y, "lbrown");
         });
 }
