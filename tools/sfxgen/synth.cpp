@@ -82,44 +82,47 @@ void addLayer(std::vector<float>& mix, const std::string& kind, const Settings& 
     double phase = 0, phase2 = 0;
     const std::string shapes[] = {"sine", "square", "saw", "tri"};
     const std::string shape = shapes[static_cast<int>(get(s, "wave", 0)) % 4];
+    // Settings read once, not per sample.
+    const double f0 = get(s, "f0", 440), f1 = get(s, "f1", 440);
+    const double vdepth = get(s, "vdepth", 0), vrate = get(s, "vrate", 0), detune = get(s, "detune", 0);
+    const double c0 = get(s, "c0", 1000), c1 = get(s, "c1", 1000), cm = get(s, "cm", c1), q = get(s, "q", 0.7);
+    const double bellF = get(s, "f", 1000), ratio = get(s, "ratio", 1.41), index = get(s, "index", 3);
+    const double density = get(s, "density", 0.002), every = get(s, "every", 0.1), tickF = get(s, "f", 2000);
+    const double trem = get(s, "trem", 0);
     for (int i = 0; i < count; ++i) {
         const double t = double(i) / kSampleRate;
         const double x = t / dur;
         double v = 0;
         if (kind == "tone") {
-            const double vib = 1 + get(s, "vdepth", 0) * std::sin(2 * kPi * get(s, "vrate", 0) * t);
-            phase += glide(get(s, "f0", 440), get(s, "f1", 440), x) * vib / kSampleRate;
+            const double vib = 1 + vdepth * std::sin(2 * kPi * vrate * t);
+            phase += glide(f0, f1, x) * vib / kSampleRate;
             v = wave(shape, phase);
-            if (get(s, "detune", 0) > 0) {  // a second voice slightly apart, for beating
-                phase2 += glide(get(s, "f0", 440), get(s, "f1", 440), x) * (1 + get(s, "detune", 0)) / kSampleRate;
+            if (detune > 0) {  // a second voice slightly apart, for beating
+                phase2 += glide(f0, f1, x) * (1 + detune) / kSampleRate;
                 v = 0.5 * (v + wave(shape, phase2));
             }
         } else if (kind == "noise") {
-            const double cutoff = x < 0.5 ? glide(get(s, "c0", 1000), get(s, "cm", get(s, "c1", 1000)), x * 2)
-                                          : glide(get(s, "cm", get(s, "c1", 1000)), get(s, "c1", 1000), (x - 0.5) * 2);
-            v = filter.run(random.next(), cutoff, get(s, "q", 0.7)) * 1.5;
+            const double cutoff = x < 0.5 ? glide(c0, cm, x * 2) : glide(cm, c1, (x - 0.5) * 2);
+            v = filter.run(random.next(), cutoff, q) * 1.5;
         } else if (kind == "bell") {
             // Two-operator FM: a metallic ring that mellows as it fades.
-            const double f = get(s, "f", 1000), ratio = get(s, "ratio", 1.41), index = get(s, "index", 3);
-            phase2 += f * ratio / kSampleRate;
+            phase2 += bellF * ratio / kSampleRate;
             const double mod = index * (1 - x) * std::sin(2 * kPi * phase2);
-            phase += f / kSampleRate;
+            phase += bellF / kSampleRate;
             v = std::sin(2 * kPi * phase + mod);
         } else if (kind == "crackle") {
-            const double density = get(s, "density", 0.002);
             if ((random.next() + 1) / 2 < density)
                 phase = 1;
             phase *= 0.995;
             v = phase * random.next();
         } else if (kind == "ticks") {
-            const double every = get(s, "every", 0.1);
             const double local = std::fmod(t, every);
-            v = local < 0.006 ? std::sin(2 * kPi * get(s, "f", 2000) * local) * (1 - local / 0.006) : 0;
+            v = local < 0.006 ? std::sin(2 * kPi * tickF * local) * (1 - local / 0.006) : 0;
         } else {
             throw std::runtime_error("unknown layer kind: " + kind);
         }
-        if (get(s, "trem", 0) > 0)
-            v *= 0.6 + 0.4 * std::sin(2 * kPi * get(s, "trem", 0) * t);
+        if (trem > 0)
+            v *= 0.6 + 0.4 * std::sin(2 * kPi * trem * t);
         mix[first + i] += static_cast<float>(v * gain * envelope(env, t, dur));
     }
 }
