@@ -13,6 +13,7 @@ namespace {
 constexpr int kTicksPerQuarter = 480;
 constexpr int kSixteenth = kTicksPerQuarter / 4;
 constexpr int kLead = 0, kHarmony = 1, kBass = 2, kDrums = 9;
+constexpr int kRest = -100;      // a tune note that is silent
 constexpr int kTuneCentre = 11;  // scale degree the tune moves around: the third above the upper tonic
 
 const std::map<std::string, std::vector<int>> kModes{
@@ -73,7 +74,8 @@ public:
     }
 
 private:
-    int roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    // mt19937 itself is the same everywhere; the standard distributions are not, so draw by hand.
+    int roll(int n) { return static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
     std::uint32_t at(int bar, int unit) const { return static_cast<std::uint32_t>((bar * barUnits_ + unit) * kSixteenth); }
 
     // Pitch of a scale degree over the chord on `chordRoot`; degrees past 6 climb into
@@ -112,7 +114,7 @@ private:
 
     struct SectionPlan {
         std::vector<int> chords;        // one root a bar
-        std::vector<std::pair<int, int>> tune;  // (units, degree or -100 for a rest)
+        std::vector<std::pair<int, int>> tune;  // (units, degree or kRest)
     };
 
     SectionPlan& plan(char letter)
@@ -213,7 +215,7 @@ private:
                 }
                 degree = std::clamp(degree, kTuneCentre - 5, kTuneCentre + 6);
                 const bool rest = !strong && !lastNote && p_.energy <= 2 && roll(8) == 0;
-                tune.emplace_back(units[i], rest ? -100 : degree);
+                tune.emplace_back(units[i], rest ? kRest : degree);
                 pos += units[i];
             }
         }
@@ -227,7 +229,7 @@ private:
         // Melody
         int unit = firstBar * barUnits_;
         for (const auto& [units, degree] : sp.tune) {
-            if (degree != -100) {
+            if (degree != kRest) {
                 const int len = units * kSixteenth * 9 / 10;
                 lead_.note(static_cast<std::uint32_t>(unit * kSixteenth), static_cast<std::uint32_t>(len), kLead,
                            pitch(degree, p_.leadOctave - 1, sp.chords[unit / barUnits_ - firstBar]), velocity + roll(9) - 4 + (unit % barUnits_ == 0 ? 8 : 0));
