@@ -173,7 +173,9 @@ TEST_F(BattleTest, EveryEnemyAttackRowAtLowMiddleAndHighestRandomValues) {
                     EXPECT_EQ(G.EnemyDamage, expected);
                     EXPECT_EQ(G.EnemyAttackRoll, roll);
                     EXPECT_FALSE(battle().Eattacktext.empty());
-                    if (row.kind != Death) EXPECT_EQ(G.HP, 100000000 - expected);
+                    if (row.kind != Death) {
+                        EXPECT_EQ(G.HP, 100000000 - expected);
+                    }
                     bool drains = row.kind == Drain || row.kind == DrainNoBlank;
                     EXPECT_EQ(G.EnemyLife, 1000000 + (drains ? expected : 0));
                     if (drains) {

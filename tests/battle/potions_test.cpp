@@ -63,8 +63,12 @@ TEST_F(PotionsTest, PotionsFillUpAndCostNoTurn) {
         std::string added = battle().txtmain.text().substr(log.size());
         EXPECT_EQ(added.rfind("Pulling the cap off the bottle", 0), 0u);
         EXPECT_EQ(added.substr(added.size() - 5), "." + NL + NL);
-        if (c.hp != 11) EXPECT_EQ(battle().lbllife.caption(), "Life:" + std::to_string(c.hp));
-        if (c.mp != 17 && c.mp != 0) EXPECT_EQ(battle().lblmagic.caption(), "MP:" + std::to_string(c.mp));
+        if (c.hp != 11) {
+            EXPECT_EQ(battle().lbllife.caption(), "Life:" + std::to_string(c.hp));
+        }
+        if (c.mp != 17 && c.mp != 0) {
+            EXPECT_EQ(battle().lblmagic.caption(), "MP:" + std::to_string(c.mp));
+        }
     }
 }
 
