@@ -237,3 +237,13 @@ TEST_F(BattleTest, TheScreenVariablesOutliveAnUnload) {
     EXPECT_EQ(battle().txtmain.text().rfind("A strange green aura", 0), 0u);
     EXPECT_EQ(battle().Takeamount, 2900);
 }
+
+TEST_F(BattleTest, ALargePictureKeepsTheFrameAsLaidOut) {
+    makeCharacter("Knight", 10);
+    startForcedFight("WPolyform", {0}); // 410 by 307, larger than the frame
+    EXPECT_EQ(battle().imgload.assetName(), "imgwpolyform");
+    EXPECT_EQ(battle().imgload.left(), 328);
+    EXPECT_EQ(battle().imgload.top(), 208);
+    EXPECT_EQ(battle().imgload.width(), 361);
+    EXPECT_EQ(battle().imgload.height(), 297);
+}
