@@ -1,0 +1,3 @@
+#pragma once
+// Makes the battle screen known by name.
+void registerBattleScreens();
