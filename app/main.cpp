@@ -1,4 +1,5 @@
 // Varnholm: registers the game's screens and opens the title screen.
+#include "battle/register_screens.h"
 #include "core/register_screens.h"
 
 #include "platform/qt/run.h"
@@ -6,5 +7,6 @@
 
 int main(int argc, char** argv) {
     registerCoreScreens();
+    registerBattleScreens();
     return platform::runGame(argc, argv, [] { platform::screen("Introduction").show(); });
 }
