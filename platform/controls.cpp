@@ -257,6 +257,13 @@ void MenuItem::setChecked(bool c) {
     checked_ = c;
     changed();
 }
+bool MenuItem::click() {
+    for (MenuItem* p = parent_; p; p = p->parent()) {
+        if (!p->enabled() || !p->visible()) return false;
+    }
+    return Clickable::click();
+}
+
 void MenuItem::reset() {
     Clickable::reset();
     checked_ = false;

@@ -63,7 +63,7 @@ public:
     using Control::Control;
     std::function<void()> onClick;
     // The player clicks it: runs onClick as one handler when the control is usable.
-    bool click();
+    virtual bool click();
     void reset() override;
 };
 
@@ -205,6 +205,8 @@ public:
     void setChecked(bool c);
     MenuItem* parent() const { return parent_; }
     bool isSeparator() const { return caption_ == "-"; }
+    // A menu item can be chosen only while every menu above it is enabled and visible.
+    bool click() override;
     void reset() override;
 
 private:
