@@ -49,12 +49,7 @@ void Battle::cmddshock_Click() {
     showMagic();
     if (!killLastSteps()) return;
     appendLog(G.NL);
-    if (G.GodMode) {
-        G.HP = Max_HP();
-        if (G.CharType == "Wizard") G.MP = Max_MP();
-        showLife();
-        showMagic();
-    }
+    godModeRefill();
 }
 
 void Battle::cmddslash_Click() {
@@ -68,12 +63,7 @@ void Battle::cmddslash_Click() {
     killFirstSteps();
     if (!killLastSteps()) return;
     appendLog(G.NL);
-    if (G.GodMode) {
-        G.HP = Max_HP();
-        if (G.CharType == "Wizard") G.MP = Max_MP();
-        showLife();
-        showMagic();
-    }
+    godModeRefill();
 }
 
 // Time Erase rolls both blows once and repeats them until one side falls. The four
@@ -99,12 +89,7 @@ void Battle::cmdterase_Click() {
         std::int32_t lifeBefore = G.HP;
         addTo(G.EnemyLife, -static_cast<std::int64_t>(G.PlayerDamage) - G.WeaponPower);
         addTo(G.HP, -static_cast<std::int64_t>(G.EnemyDamage));
-        if (G.GodMode) {
-            G.HP = Max_HP();
-            if (G.CharType == "Wizard") G.MP = Max_MP();
-            showLife();
-            showMagic();
-        }
+        godModeRefill();
         bool quorona = G.EnemyName == "Quorona";
         if (quorona) Qexp();
         if (!quorona && isSingleExchangeBoss(G.EnemyName)) break;
