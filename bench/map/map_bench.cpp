@@ -1,0 +1,98 @@
+// How long a step of the character takes (key handled, view redrawn, encounter checked) and
+// how long building a town takes (rows, monsters, first paint). Headless back end; every
+// picture is a real 32 by 32 picture file, so each view copies 49 pictures.
+#include "map/register_screens.h"
+#include "map/town_screen.h"
+
+#include "core/game_state.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/screens.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// Writes a picture file for every picture a town draws, into a data folder of our own.
+std::string makePictureFolder() {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / "varnholm-map-bench";
+    fs::create_directories(folder / "pictures" / "common");
+    std::uint32_t colour = 0xFF203040u;
+    for (const TownData* town : allTowns()) {
+        TownScreen screen(*town);
+        for (const auto& p : screen.view.sources()) {
+            platform::Image img(32, 32, colour += 0x00010203u);
+            // Sprites are transparent around the figure.
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 8; ++x) img.at(x, y) = 0;
+            platform::saveImageFile(img, (folder / "pictures" / "common" / (p->name() + ".png")).string());
+        }
+    }
+    return folder.string();
+}
+
+struct Figures {
+    double median = 0, worst = 0;
+};
+
+Figures summarise(std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v.back()};
+}
+
+} // namespace
+
+int main() {
+    platform::useHeadless();
+    platform::resetHeadless();
+    const std::string folder = makePictureFolder();
+    platform::setDataFolder(folder);
+    platform::seedRandom(7);
+    resetGameState();
+    G.CharType = "Knight";
+    registerMapScreens();
+
+    std::printf("town         build (us, median / worst)   step (us, median / worst)\n");
+    for (const TownData* town : allTowns()) {
+        auto& screen = platform::screenAs<TownScreen>(town->name);
+        G.Location = town->name;
+        std::vector<double> builds;
+        for (int i = 0; i < 200; ++i) {
+            screen.unload();
+            auto start = Clock::now();
+            screen.load();
+            builds.push_back(microseconds(Clock::now() - start));
+        }
+        // Walk to and fro on open ground, with no monster about.
+        for (std::string& row : G.Map)
+            for (char& c : row)
+                if (c >= 'a' && c <= 'z') c = 'A';
+        G.Char_Y = 9;
+        G.Char_X = 9;
+        for (int r = 8; r <= 12; ++r)
+            for (int c = 8; c <= 14; ++c) setCell(r, c, 'A');
+        std::vector<double> steps;
+        for (int i = 0; i < 2000; ++i) {
+            char key = (i / 3) % 2 ? '4' : '6';
+            auto start = Clock::now();
+            screen.typeKey(key, true);
+            steps.push_back(microseconds(Clock::now() - start));
+        }
+        Figures b = summarise(builds), s = summarise(steps);
+        std::printf("%-12s %8.1f / %8.1f              %8.1f / %8.1f\n", town->name, b.median, b.worst, s.median,
+                    s.worst);
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
