@@ -1,6 +1,66 @@
 #include "saved_game.h"
 
-#include "platform/dialogs.h"
+#include "game_state.h"
+#include "save_file.h"
+#include "shared_procedures.h"
 
-// Reading saved games comes with the save screen.
-bool Continue_Saved_Game() { return false; }
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/screens.h"
+
+using namespace platform;
+
+FileDialogSpec savedGameDialog(const std::string& title) {
+    return {title, "SaveGame.vrh", "vrh", "Saved Games (*.vrh)|*.vrh|All Files (*.*)|*.*"};
+}
+
+namespace {
+
+// The saved game is whole and checked: it becomes the game, and the saved town opens.
+void restore(const SavedGame& saved, Form& town) {
+    putSavedGame(saved, G);
+    G.LoadingGame = true;
+    if (Form* music = findScreen("Music")) {
+        music->load();
+        music->hide();
+    }
+    Play_Town_Music();
+    if (Form* status = findScreen("Status")) {
+        status->load();
+        status->hide();
+    }
+    // The town's load sees LoadingGame and keeps the saved map, position and quest stage.
+    town.show();
+    G.LoadingGame = false;
+}
+
+} // namespace
+
+bool Continue_Saved_Game() {
+    auto path = openFileDialog(savedGameDialog("Load Saved Game"));
+    if (!path) return false;
+    auto contents = readWholeFile(*path);
+    if (!contents) {
+        msgBox("The saved game could not be read.", "Error");
+        return false;
+    }
+    // Nothing of the game changes until the whole file has been read and checked.
+    LoadResult file = readSavedGame(*contents);
+    switch (file.verdict) {
+    case LoadVerdict::NotASavedGame:
+    case LoadVerdict::Damaged: msgBox("Not a valid saved game", "Error"); return false;
+    case LoadVerdict::Forged:
+        msgBox("You cheater! File deleted!");
+        deleteFile(*path);
+        quitProgram(0);
+        return false;
+    case LoadVerdict::Accepted: break;
+    }
+    Form* town = findScreen(file.game.Location);
+    if (!town) {
+        msgBox("The town of this saved game cannot be opened.", "Error");
+        return false;
+    }
+    restore(file.game, *town);
+    return true;
+}

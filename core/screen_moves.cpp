@@ -1,3 +1,4 @@
+// The shared moves that hand the window from one screen to another.
 #include "arithmetic.h"
 #include "game_state.h"
 #include "music.h"
@@ -9,9 +10,10 @@ using platform::findScreen;
 using platform::Form;
 
 namespace {
-void hideIfThere(const char* name) {
+void hideIfLoaded(const char* name) {
     if (Form* f = platform::loadedScreen(name)) f->hide();
 }
+// Loads the screen if need be, then shows it.
 void showScreen(const char* name) {
     if (Form* f = findScreen(name)) f->show();
 }
@@ -25,14 +27,17 @@ void Go_To_Bank() {
 void Start_Battle() {
     if (auto* music = dynamic_cast<Music*>(findScreen("Music")); music && !music->Midi.empty()) {
         music->midiplayer.command("Close");
+        // A town piece chosen a moment ago must not start under the battle either.
+        music->tmrplay.setEnabled(false);
     }
     showScreen("Battle");
     Hide_Location();
 }
 
 void Leave_Underworld() {
-    if (G.CharType == "Wizard") G.HP = clampedProduct(75, G.Level);
-    else if (G.CharType == "Knight") G.HP = clampedProduct(150, G.Level);
+    // A quarter of the class maximum of hit points; magic points stay as they are.
+    if (G.CharType == "Wizard") store(G.HP, 75LL * G.Level);
+    else if (G.CharType == "Knight") store(G.HP, 150LL * G.Level);
     Show_Location();
     Play_Town_Music();
     if (Form* f = platform::loadedScreen("Underworld")) f->unload();
@@ -40,9 +45,6 @@ void Leave_Underworld() {
 
 void Open_Save_Menu() {
     showScreen("Quit");
-    hideIfThere("Status");
+    hideIfLoaded("Status");
     Hide_Location();
 }
-
-void Visit_Inn() {}
-void Visit_Apothecary() {}

@@ -46,7 +46,7 @@ public:
     double secondsSinceMidnight() override { return 43200.0 + static_cast<double>(loop().virtualNow) / 1000.0; }
     void wakeAt(std::int64_t) override {}
     void wakeForPosted() override {}
-    void createView(Form&) override {}
+    std::unique_ptr<FormView> createView(Form&) override { return nullptr; }
     void quit(int) override {}
 };
 
@@ -117,6 +117,9 @@ void dispatch(const std::function<void()>& fn) {
         fn();
     }
     if (loop().depth == 0 && !loop().headless) {
+        // The game never lingers without a window: when a handler leaves no screen shown,
+        // the program ends.
+        if (!loop().quit && !anyScreenVisible()) quitProgram(0);
         armWake();
         bool anyPosted;
         {
@@ -183,13 +186,20 @@ void processTimers() {
 void advance(std::int64_t ms) {
     Loop& l = loop();
     std::int64_t target = l.virtualNow + ms;
+    if (l.depth > 0) {
+        // Time passes while a handler (or a box inside it) runs; its ticks wait for it.
+        l.virtualNow = target;
+        return;
+    }
     for (;;) {
         processPosted();
         ActiveTimer* t = earliestDue(target);
         if (!t) break;
-        l.virtualNow = std::max(l.virtualNow, t->due);
+        // A timer that fell behind (time spent in a box) ticks once, not once per interval.
+        std::int64_t when = std::max(l.virtualNow, t->due);
+        l.virtualNow = when;
         Timer* timer = t->timer;
-        t->due = t->due + timer->interval();
+        t->due = when + timer->interval();
         runTick(timer);
     }
     l.virtualNow = target;

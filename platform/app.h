@@ -14,6 +14,7 @@
 namespace platform {
 
 class Form;
+class FormView;
 class Timer;
 
 // What a back end offers the event loop.
@@ -24,7 +25,7 @@ public:
     virtual double secondsSinceMidnight() = 0;  // the wall clock, for seeding
     virtual void wakeAt(std::int64_t dueMs) = 0; // ask for processTimers() at that time
     virtual void wakeForPosted() = 0;            // ask for processPosted() soon
-    virtual void createView(Form& form) = 0;     // a window for a loaded screen (may do nothing)
+    virtual std::unique_ptr<FormView> createView(Form& form) = 0; // a window for a loaded screen, or nullptr
     virtual void quit(int code) = 0;
 };
 

@@ -45,7 +45,7 @@ void Form::load() {
             break;
         }
     }
-    if (Backend* b = backend()) b->createView(*this);
+    if (Backend* b = backend()) view_ = b->createView(*this);
     Form_Load();
 }
 

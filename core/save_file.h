@@ -1,0 +1,92 @@
+#pragma once
+// The saved-game file: the part of the game state a saved game keeps, and its text.
+//
+// The file guards itself against editing: most numbers are written twice, once as they
+// are and once multiplied by SaveScale, and six fixed check numbers and ten fields that
+// must be False stand between them. docs/SAVE_FORMAT.md describes the file line by line.
+//
+// This layer only turns a record into text and text back into a record; the save screen
+// and the title screen's "Continue" do the dialogs, the files and the messages.
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct GameState;
+
+// The factor of the scaled fields, and the six check numbers of line 2 (fields 7, 15,
+// 29, 36, 45 and 52). The writer and the reader use these and nothing else.
+constexpr std::int64_t SaveScale = 7;
+constexpr std::array<std::int32_t, 6> SaveCheckValues = {4127, -2718, 827361, -1964302, 30511, 1729};
+
+// Line 1 of every saved game.
+constexpr const char* kSaveHeader = "Real: Varnholm by Torvik Quenn";
+// Line 3: the index of the last map row.
+constexpr int kSaveLastRow = 50;
+
+// The saved fields of the game state.
+struct SavedGame {
+    std::string CharType;
+    std::string CharName;
+    std::string SwordWord;
+    std::int32_t HP = 0;
+    std::int32_t MP = 0;
+    std::int32_t Experience = 0;
+    std::int32_t NextLevelExp = 0;
+    std::int32_t Level = 0;
+    std::int32_t LifePotions = 0;
+    std::int32_t MagicPotions = 0;
+    std::int32_t RefillingPotions = 0;
+    std::int32_t Money = 0;
+    std::int32_t DeathFairies = 0;
+    std::int32_t ArmorStrength = 0;
+    std::int32_t WeaponPower = 0;
+    std::int32_t EnemiesKilled = 0;
+    std::int32_t Strength = 0;
+    std::string Location;
+    std::int32_t BankMoney = 0;
+    std::int32_t BankPotions = 0;
+    std::int32_t Seconds = 0;
+    std::int32_t Minutes = 0;
+    std::int32_t Hours = 0;
+    std::string QuestItem;
+    bool RingOfValor = false;
+    bool CrystalStaff = false;
+    bool SheathOfKingAster = false;
+    bool PendantOfChanneling = false;
+    bool DragonStone = false;
+    bool GoldenGloves = false;
+    bool XenirSword = false;
+    std::int32_t Char_X = 0;
+    std::int32_t Char_Y = 0;
+    std::array<std::string, 51> Map;
+
+    bool operator==(const SavedGame&) const = default;
+};
+
+SavedGame takeSavedGame(const GameState& g);
+// Puts every saved field into g; the fields a saved game does not keep are left alone.
+void putSavedGame(const SavedGame& s, GameState& g);
+
+// The file's text, or why it cannot be written: a value the file cannot hold (a scaled
+// value beyond the 32-bit range, a double quote or line break in a text), or a game that
+// would not read back (not in a town, the character off the map).
+struct SaveText {
+    bool ok = false;
+    std::string text;
+    std::string problem;
+};
+SaveText writeSavedGame(const SavedGame& s);
+
+// What reading a file found.
+enum class LoadVerdict {
+    Accepted,      // the game is in `game`
+    NotASavedGame, // line 1 is not the header
+    Damaged,       // the header is right, but the rest cannot be read as a saved game
+    Forged,        // it reads cleanly but fails a check: an edited file
+};
+struct LoadResult {
+    LoadVerdict verdict = LoadVerdict::NotASavedGame;
+    SavedGame game;      // complete only when Accepted
+    std::string problem; // what was wrong, for the log and the tests
+};
+LoadResult readSavedGame(const std::string& contents);

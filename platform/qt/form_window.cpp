@@ -1,0 +1,464 @@
+#include "form_window.h"
+
+#include "keymap.h"
+#include "platform/app.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QScreen>
+
+namespace platform::qt {
+
+namespace {
+
+QColor toQColor(Color c) { return QColor::fromRgba(c); }
+
+QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+std::string nearestFont(const std::string& name) {
+    if (name == "MS Sans Serif" || name == "Arial") return "Liberation Sans";
+    if (name == "Comic Sans MS") return "Comic Neue";
+    if (name == "Times New Roman") return "Liberation Serif";
+    if (name == "Courier New") return "Liberation Mono";
+    return name;
+}
+
+namespace {
+
+// The game's font names and their nearest free matches.
+QFont toQFont(const Font& f) {
+    QFont q(QString::fromStdString(nearestFont(f.name)));
+    q.setPointSizeF(f.size);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    return q;
+}
+
+QPixmap toPixmap(const ImagePtr& img) {
+    if (!img || img->empty()) return {};
+    QImage q(reinterpret_cast<const uchar*>(img->pixels.data()), img->width, img->height, img->width * 4,
+             QImage::Format_ARGB32);
+    return QPixmap::fromImage(q.copy());
+}
+
+// Multi-line texts use CR LF; Qt wants LF.
+QString plainText(const std::string& s) {
+    QString q = fromUtf8(s);
+    q.replace("\r\n", "\n");
+    q.replace('\r', '\n');
+    return q;
+}
+
+} // namespace
+
+// Shows the screen's drawing surface; the controls are its children.
+class Canvas : public QWidget {
+public:
+    explicit Canvas(Form& form) : form_(&form) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void detach() { form_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        if (!form_) return;
+        const Image& s = form_->surface();
+        QImage q(reinterpret_cast<const uchar*>(s.pixels.data()), s.width, s.height, s.width * 4,
+                 QImage::Format_ARGB32);
+        p.fillRect(e->rect(), toQColor(form_->backColor()));
+        p.drawImage(e->rect().topLeft(), q, e->rect());
+    }
+
+private:
+    Form* form_;
+};
+
+FormWindow::FormWindow(Form& form) : form_(&form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    canvas_ = new Canvas(form);
+    setCentralWidget(canvas_);
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->installEventFilter(this);
+    build();
+    syncForm();
+}
+
+void FormWindow::detach() {
+    form_ = nullptr;
+    canvas_->detach();
+}
+
+void FormWindow::build() {
+    for (Control* c : form_->controls()) {
+        if (QWidget* w = makeWidget(*c)) {
+            widgets_[c] = w;
+            w->installEventFilter(this);
+            syncControl(*c);
+        }
+    }
+    buildMenus();
+}
+
+QWidget* FormWindow::makeWidget(Control& c) {
+    Form* form = form_;
+    switch (c.kind()) {
+    case ControlKind::Button: {
+        auto* b = new QPushButton(canvas_);
+        auto* ctl = static_cast<Button*>(&c);
+        connect(b, &QPushButton::clicked, b, [ctl, this] {
+            if (form_) ctl->click();
+        });
+        return b;
+    }
+    case ControlKind::Label:
+    case ControlKind::Picture: {
+        auto* l = new QLabel(canvas_);
+        return l;
+    }
+    case ControlKind::TextBox: {
+        auto* t = new QPlainTextEdit(canvas_);
+        auto* ctl = static_cast<TextBox*>(&c);
+        connect(t, &QPlainTextEdit::textChanged, t, [t, ctl, this] {
+            if (!form_) return;
+            std::string now = t->toPlainText().toStdString();
+            std::string shown;
+            for (char ch : ctl->text()) {
+                if (ch != '\r') shown += ch;
+            }
+            if (now != shown) ctl->textEdited(now);
+        });
+        return t;
+    }
+    case ControlKind::ListBox: {
+        auto* l = new QListWidget(canvas_);
+        auto* ctl = static_cast<ListBox*>(&c);
+        connect(l, &QListWidget::itemClicked, l, [l, ctl, this](QListWidgetItem* item) {
+            if (form_) ctl->choose(l->row(item));
+        });
+        return l;
+    }
+    case ControlKind::Option: {
+        auto* r = new QRadioButton(canvas_);
+        r->setAutoExclusive(false);
+        auto* ctl = static_cast<OptionButton*>(&c);
+        connect(r, &QRadioButton::clicked, r, [ctl, this] {
+            if (form_) ctl->choose();
+        });
+        return r;
+    }
+    default:
+        (void)form;
+        return nullptr; // menus, timers and devices have no widget of their own
+    }
+}
+
+void FormWindow::buildMenus() {
+    bool any = false;
+    for (Control* c : form_->controls()) {
+        if (c->kind() != ControlKind::Menu) continue;
+        auto* m = static_cast<MenuItem*>(c);
+        any = true;
+        QMenu* parentMenu = nullptr;
+        if (m->parent()) {
+            auto it = menus_.find(m->parent());
+            if (it == menus_.end()) {
+                // The parent was made as an action; turn it into a submenu.
+                QAction* a = actions_[m->parent()];
+                auto* sub = new QMenu(this);
+                if (a) a->setMenu(sub);
+                menus_[m->parent()] = sub;
+                parentMenu = sub;
+            } else {
+                parentMenu = it->second;
+            }
+            if (m->isSeparator()) {
+                actions_[m] = parentMenu->addSeparator();
+                continue;
+            }
+            QAction* a = parentMenu->addAction(QString());
+            connect(a, &QAction::triggered, a, [m, this] {
+                if (form_) m->click();
+            });
+            actions_[m] = a;
+        } else {
+            auto* menu = menuBar()->addMenu(QString());
+            menus_[m] = menu;
+            actions_[m] = menu->menuAction();
+            // A top-level title with no items of its own is clicked like an item.
+            connect(menu, &QMenu::aboutToShow, menu, [m, this] {
+                if (!form_) return;
+                bool hasItems = false;
+                for (Control* c : form_->controls()) {
+                    if (c->kind() == ControlKind::Menu && static_cast<MenuItem*>(c)->parent() == m) hasItems = true;
+                }
+                if (!hasItems) m->click();
+            });
+        }
+    }
+    for (auto& [m, a] : actions_) syncMenu(*m);
+    menuBar()->setVisible(any);
+}
+
+void FormWindow::syncMenu(MenuItem& m) {
+    auto it = actions_.find(&m);
+    if (it == actions_.end() || !it->second) return;
+    QAction* a = it->second;
+    if (!m.isSeparator()) a->setText(fromUtf8(m.caption()));
+    a->setEnabled(m.enabled());
+    a->setVisible(m.visible());
+    a->setCheckable(m.checked());
+    a->setChecked(m.checked());
+}
+
+void FormWindow::syncForm() {
+    if (!form_) return;
+    setWindowTitle(fromUtf8(form_->caption()));
+    canvas_->setFixedSize(form_->clientWidth(), form_->clientHeight());
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (form_->left() >= 0 && form_->top() >= 0) {
+        // Keep the laid-out place on screen when it fits.
+        QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                       : QRect(0, 0, 1920, 1080);
+        QPoint p(form_->left(), form_->top());
+        if (!avail.contains(QRect(p, size()))) p = avail.center() - QPoint(width() / 2, height() / 2);
+        move(p);
+    }
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(form_->backColor()));
+    setPalette(pal);
+    canvas_->update();
+}
+
+void FormWindow::syncControl(Control& c) {
+    if (!form_) return;
+    if (c.kind() == ControlKind::Menu) {
+        syncMenu(static_cast<MenuItem&>(c));
+        return;
+    }
+    auto it = widgets_.find(&c);
+    if (it == widgets_.end()) return;
+    QWidget* w = it->second;
+    const Rect& g = c.geometry();
+    w->setGeometry(g.left, g.top, g.width, g.height);
+    w->setEnabled(c.enabled());
+    switch (c.kind()) {
+    case ControlKind::Button: {
+        auto& b = static_cast<Button&>(c);
+        static_cast<QPushButton*>(w)->setText(fromUtf8(b.caption()));
+        break;
+    }
+    case ControlKind::Label: {
+        auto& l = static_cast<Label&>(c);
+        auto* q = static_cast<QLabel*>(w);
+        q->setText(fromUtf8(l.caption()));
+        q->setTextFormat(Qt::PlainText);
+        q->setWordWrap(true);
+        q->setFont(toQFont(l.font()));
+        Qt::Alignment a = Qt::AlignTop;
+        a |= l.alignment() == Align::Center ? Qt::AlignHCenter
+             : l.alignment() == Align::Right ? Qt::AlignRight
+                                              : Qt::AlignLeft;
+        q->setAlignment(a);
+        QPalette pal = q->palette();
+        pal.setColor(QPalette::WindowText, toQColor(l.foreColor()));
+        pal.setColor(QPalette::Window, toQColor(l.backColor()));
+        q->setPalette(pal);
+        q->setAutoFillBackground(!l.transparent());
+        break;
+    }
+    case ControlKind::Picture: {
+        auto& p = static_cast<PictureBox&>(c);
+        auto* q = static_cast<QLabel*>(w);
+        // Pictures are shown at their own size, clipped by the control's frame.
+        q->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        q->setPixmap(c.visible() ? toPixmap(p.picture()) : QPixmap());
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto& t = static_cast<TextBox&>(c);
+        auto* q = static_cast<QPlainTextEdit*>(w);
+        QString want = plainText(t.text());
+        if (q->toPlainText() != want) {
+            const QSignalBlocker block(q);
+            q->setPlainText(want);
+        }
+        q->setReadOnly(t.locked() || !t.enabled());
+        q->setFocusPolicy(t.enabled() ? Qt::StrongFocus : Qt::NoFocus);
+        q->setEnabled(true); // a disabled box keeps its colours; it only takes no focus
+        q->setFont(toQFont(t.font()));
+        q->setLineWrapMode(t.multiLine() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        QPalette pal = q->palette();
+        pal.setColor(QPalette::Text, toQColor(t.foreColor()));
+        pal.setColor(QPalette::Base, toQColor(t.backColor()));
+        q->setPalette(pal);
+        if (t.caret() >= t.text().size()) {
+            QTextCursor cur = q->textCursor();
+            cur.movePosition(QTextCursor::End);
+            q->setTextCursor(cur);
+            q->verticalScrollBar()->setValue(q->verticalScrollBar()->maximum());
+        }
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto& l = static_cast<ListBox&>(c);
+        auto* q = static_cast<QListWidget*>(w);
+        const QSignalBlocker block(q);
+        if (q->count() != static_cast<int>(l.items().size())) {
+            q->clear();
+            for (auto& s : l.items()) q->addItem(fromUtf8(s));
+        } else {
+            for (int i = 0; i < q->count(); ++i) q->item(i)->setText(fromUtf8(l.items()[i]));
+        }
+        q->setCurrentRow(l.listIndex());
+        break;
+    }
+    case ControlKind::Option: {
+        auto& o = static_cast<OptionButton&>(c);
+        auto* q = static_cast<QRadioButton*>(w);
+        q->setText(fromUtf8(o.caption()));
+        q->setChecked(o.value());
+        break;
+    }
+    default: break;
+    }
+    w->setVisible(c.visible());
+}
+
+void FormWindow::syncFocus() {
+    if (!form_) return;
+    Control* f = form_->focused();
+    auto it = f ? widgets_.find(f) : widgets_.end();
+    if (it != widgets_.end()) {
+        if (!it->second->hasFocus()) it->second->setFocus();
+    } else {
+        canvas_->setFocus();
+    }
+}
+
+void FormWindow::surfaceChanged(int x, int y, int w, int h) { canvas_->update(x, y, w, h); }
+
+std::string FormWindow::widgetText(const std::string& control) const {
+    for (auto& [c, widget] : widgets_) {
+        if (c->name() != control) continue;
+        if (auto* b = qobject_cast<QPushButton*>(widget)) return b->text().toStdString();
+        if (auto* l = qobject_cast<QLabel*>(widget)) return l->text().toStdString();
+        if (auto* t = qobject_cast<QPlainTextEdit*>(widget)) return t->toPlainText().toStdString();
+        if (auto* r = qobject_cast<QRadioButton*>(widget)) return r->text().toStdString();
+    }
+    return "";
+}
+
+QObject* FormWindow::keyTarget() const {
+    QWidget* f = focusWidget();
+    if (!f || (f != canvas_ && !controlOf(f))) return canvas_;
+    return f;
+}
+
+Control* FormWindow::controlOf(QObject* w) const {
+    for (auto& [c, widget] : widgets_) {
+        if (widget == w) return c;
+    }
+    return nullptr;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (!form_) return false;
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        // A key the focused widget ignores travels on to its parents: handle it once.
+        if (watched != keyTarget()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        Form* form = form_;
+        form->keyDown(gameKeyCode(*k), gameShift(*k));
+        QString text = k->text();
+        if (text.size() == 1 && text[0].unicode() < 128 && text[0].unicode() >= 32 && form->loaded()) {
+            form->keyPress(static_cast<char>(text[0].unicode()));
+        } else if (text.size() == 1 && text[0].unicode() == 13 && form->loaded()) {
+            form->keyPress('\r');
+        }
+        // The canvas has nothing else to do with keys; buttons and boxes still get theirs.
+        return watched == canvas_;
+    }
+    case QEvent::KeyRelease: {
+        if (watched != keyTarget()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->isAutoRepeat()) return false;
+        form_->keyUp(gameKeyCode(*k), gameShift(*k));
+        return watched == canvas_;
+    }
+    case QEvent::FocusIn:
+        if (Control* c = controlOf(watched)) {
+            if (c->kind() == ControlKind::Button && form_->focused() != c) form_->setFocusTo(c);
+        }
+        return false;
+    case QEvent::MouseButtonPress: {
+        Control* c = controlOf(watched);
+        if (c && (c->kind() == ControlKind::Label || c->kind() == ControlKind::Picture)) {
+            static_cast<Clickable*>(c)->click();
+            return true;
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    e->ignore(); // the screen decides
+    if (form_) form_->closeRequested();
+}
+
+QtFormView::QtFormView(Form& form) : window_(new FormWindow(form)) {}
+
+QtFormView::~QtFormView() {
+    if (window_) {
+        window_->detach();
+        window_->hide();
+        window_->deleteLater();
+    }
+}
+
+void QtFormView::shown() {
+    if (!window_) return;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    window_->syncFocus();
+}
+
+void QtFormView::hidden() {
+    if (window_) window_->hide();
+}
+
+void QtFormView::formChanged() {
+    if (window_) window_->syncForm();
+}
+
+void QtFormView::controlChanged(Control& c) {
+    if (window_) window_->syncControl(c);
+}
+
+void QtFormView::surfaceChanged(int x, int y, int w, int h) {
+    if (window_) window_->surfaceChanged(x, y, w, h);
+}
+
+void QtFormView::focusChanged() {
+    if (window_) window_->syncFocus();
+}
+
+} // namespace platform::qt

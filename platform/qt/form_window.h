@@ -1,0 +1,71 @@
+#pragma once
+// The real window of a loaded screen: a Qt main window whose canvas shows the screen's
+// drawing surface, with a Qt widget mirroring each visible control.
+#include "platform/form.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+
+class QMenu;
+class QAction;
+class QWidget;
+
+namespace platform::qt {
+
+// The free font that stands in for one the game names.
+std::string nearestFont(const std::string& name);
+
+class Canvas;
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form& form);
+    // The screen was unloaded: from now on the window ignores everything it is sent.
+    void detach();
+
+    void syncForm();
+    void syncControl(Control& c);
+    void syncFocus();
+    void surfaceChanged(int x, int y, int w, int h);
+    Form* form() const { return form_; }
+    std::string widgetText(const std::string& control) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    QWidget* makeWidget(Control& c);
+    void buildMenus();
+    void syncMenu(MenuItem& m);
+    Control* controlOf(QObject* w) const;
+    QObject* keyTarget() const;
+
+    Form* form_;
+    Canvas* canvas_ = nullptr;
+    std::map<Control*, QWidget*> widgets_;
+    std::map<MenuItem*, QAction*> actions_;
+    std::map<MenuItem*, QMenu*> menus_;
+};
+
+// The back end's FormView: owns the window and lets Qt destroy it later, so a screen that
+// unloads itself inside one of its own handlers never pulls the window from under Qt.
+class QtFormView : public FormView {
+public:
+    explicit QtFormView(Form& form);
+    ~QtFormView() override;
+    void shown() override;
+    void hidden() override;
+    void formChanged() override;
+    void controlChanged(Control& c) override;
+    void surfaceChanged(int x, int y, int w, int h) override;
+    void focusChanged() override;
+    FormWindow* window() const { return window_; }
+
+private:
+    QPointer<FormWindow> window_;
+};
+
+} // namespace platform::qt

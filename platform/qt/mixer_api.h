@@ -1,0 +1,36 @@
+#pragma once
+// SDL2_mixer, opened when the first sound is wanted. Linking it directly would load its
+// whole tree of audio libraries (FluidSynth and the rest) before the title screen appears.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform::qt {
+
+struct MixerApi {
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_GetError) GetError;
+    decltype(&SDL_RWFromFile) RWFromFile;
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_Init) Init;
+    decltype(&Mix_Quit) Quit;
+    decltype(&Mix_SetSoundFonts) SetSoundFonts;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_HookMusicFinished) HookMusicFinished;
+    decltype(&Mix_HaltMusic) HaltMusic;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_PlayingMusic) PlayingMusic;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_RewindMusic) RewindMusic;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_FreeChunk) FreeChunk;
+};
+
+// The loaded library's functions, or nullptr when it cannot be opened.
+const MixerApi* mixer();
+
+} // namespace platform::qt

@@ -1,0 +1,151 @@
+#include "run.h"
+
+#include "form_window.h"
+#include "qt_dialogs.h"
+#include "sdl_audio.h"
+
+#include "platform/app.h"
+#include "platform/screens.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QKeyEvent>
+#include <QTime>
+#include <QTimer>
+
+namespace platform::qt {
+
+namespace {
+
+class QtBackend : public Backend {
+public:
+    QtBackend() {
+        clock_.start();
+        wake_.setSingleShot(true);
+        wake_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&wake_, &QTimer::timeout, [] { processTimers(); });
+    }
+    std::int64_t nowMs() override { return clock_.elapsed(); }
+    double secondsSinceMidnight() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+    void wakeAt(std::int64_t dueMs) override {
+        std::int64_t wait = std::max<std::int64_t>(0, dueMs - nowMs());
+        if (wake_.isActive() && wake_.remainingTime() <= wait) return;
+        wake_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+    }
+    void wakeForPosted() override {
+        QMetaObject::invokeMethod(qApp, [] { processPosted(); }, Qt::QueuedConnection);
+    }
+    std::unique_ptr<FormView> createView(Form& form) override { return std::make_unique<QtFormView>(form); }
+    void quit(int code) override {
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(code);
+    }
+
+private:
+    QElapsedTimer clock_;
+    QTimer wake_;
+};
+
+} // namespace
+
+} // namespace platform::qt
+
+namespace platform {
+
+struct QtSession::State {
+    int argc = 1;
+    char name[9] = "varnholm";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+
+namespace {
+void setUpQt(bool realDialogs, bool realAudio) {
+    QApplication::setApplicationName("varnholm");
+    QApplication::setApplicationDisplayName("Varnholm");
+    QApplication::setQuitOnLastWindowClosed(false); // the screens decide when the game ends
+    QApplication::setFont(QFont(QString::fromStdString(qt::nearestFont("MS Sans Serif")), 8));
+    setBackend(std::make_unique<qt::QtBackend>());
+    if (realDialogs) setDialogBackend(std::make_unique<qt::QtDialogs>());
+    else setDialogBackend(std::make_unique<ScriptedDialogs>());
+    if (realAudio) setAudioBackend(std::make_unique<qt::SdlAudio>());
+    else setAudioBackend(std::make_unique<RecordingAudio>());
+}
+void tearDownQt() {
+    clearScreens();
+    setAudioBackend(std::make_unique<RecordingAudio>());
+    setBackend(nullptr);
+}
+} // namespace
+
+QtSession::QtSession(bool realDialogs, bool realAudio) : state_(std::make_unique<State>()) {
+    state_->app = std::make_unique<QApplication>(state_->argc, state_->argv);
+    setUpQt(realDialogs, realAudio);
+}
+
+QtSession::~QtSession() {
+    tearDownQt();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state_->app.reset();
+}
+
+void QtSession::processEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+namespace {
+qt::FormWindow* windowOf(const Form& form) {
+    auto* view = dynamic_cast<qt::QtFormView*>(form.view());
+    return view ? view->window() : nullptr;
+}
+} // namespace
+
+Image QtSession::grab(const Form& form) {
+    qt::FormWindow* w = windowOf(form);
+    if (!w) return {};
+    QImage q = w->centralWidget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    Image img(q.width(), q.height());
+    for (int y = 0; y < q.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(q.constScanLine(y));
+        std::copy(line, line + q.width(), &img.pixels[static_cast<std::size_t>(y) * q.width()]);
+    }
+    return img;
+}
+
+std::string QtSession::widgetText(const Form& form, const std::string& control) {
+    qt::FormWindow* w = windowOf(form);
+    if (!w) return "";
+    return w->widgetText(control);
+}
+
+void QtSession::typeText(const Form& form, const std::string& text) {
+    qt::FormWindow* w = windowOf(form);
+    if (!w) return;
+    for (char ch : text) {
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w->centralWidget();
+        int key = (ch >= 'a' && ch <= 'z') ? Qt::Key_A + (ch - 'a') : (ch >= 'A' && ch <= 'Z') ? Qt::Key_A + (ch - 'A') : ch;
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ch)));
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(ch)));
+        QCoreApplication::sendEvent(target, &down);
+        if (!windowOf(form)) return;
+        QCoreApplication::sendEvent(target, &up);
+    }
+}
+
+int runGame(int argc, char** argv, const std::function<void()>& start) {
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        setUpQt(true, true);
+        if (!quitRequested()) {
+            dispatch(start);
+            code = quitRequested() ? 0 : QApplication::exec();
+        }
+        tearDownQt();
+    }
+    return code;
+}
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#include "qt_dialogs.h"
+
+#include "platform/files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace platform::qt {
+
+namespace {
+QWidget* activeParent() {
+    QWidget* w = QApplication::activeWindow();
+    return (w && w->isVisible()) ? w : nullptr;
+}
+QString q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+std::string qtFilter(const std::string& filter) {
+    // Pairs of "description|pattern"; Qt shows the description, which already names the pattern.
+    std::string out;
+    std::size_t pos = 0;
+    int index = 0;
+    while (pos <= filter.size()) {
+        std::size_t bar = filter.find('|', pos);
+        std::string part = filter.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos);
+        if (index % 2 == 0 && !part.empty()) {
+            if (!out.empty()) out += ";;";
+            out += part;
+        }
+        ++index;
+        if (bar == std::string::npos) break;
+        pos = bar + 1;
+    }
+    return out;
+}
+
+MsgResult QtDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
+    QMessageBox box(activeParent());
+    box.setWindowTitle(q(title));
+    box.setText(q(text));
+    switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgResult::Ok;
+}
+
+std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) {
+    QInputDialog dlg(activeParent());
+    dlg.setWindowTitle(q(title));
+    dlg.setLabelText(q(prompt));
+    dlg.setTextValue(q(defaultText));
+    dlg.setInputMode(QInputDialog::TextInput);
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return dlg.textValue().toStdString();
+}
+
+namespace {
+std::optional<std::string> runFileDialog(const FileDialogSpec& spec, bool save) {
+    QFileDialog dlg(activeParent(), q(spec.title), q(savesFolder()), q(qtFilter(spec.filter)));
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!spec.defaultExt.empty()) dlg.setDefaultSuffix(q(spec.defaultExt));
+    if (!spec.fileName.empty()) dlg.selectFile(q(spec.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().front().toStdString();
+}
+} // namespace
+
+std::optional<std::string> QtDialogs::openFile(const FileDialogSpec& spec) { return runFileDialog(spec, false); }
+std::optional<std::string> QtDialogs::saveFile(const FileDialogSpec& spec) { return runFileDialog(spec, true); }
+
+} // namespace platform::qt

@@ -1,0 +1,39 @@
+#pragma once
+// Starts the game with real windows and sound.
+#include "platform/form.h"
+#include "platform/image.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// Sets up the Qt windows, the SDL2_mixer sound and the real clock, runs start() as the
+// first handler, then the event loop until the program ends; returns the exit code.
+int runGame(int argc, char** argv, const std::function<void()>& start);
+
+// The Qt back end without its event loop, for tests and benchmarks that drive real
+// windows (under QT_QPA_PLATFORM=offscreen). Boxes stay scripted and audio recorded
+// unless realDialogs / realAudio are set.
+class QtSession {
+public:
+    QtSession(bool realDialogs = false, bool realAudio = false);
+    ~QtSession();
+    QtSession(const QtSession&) = delete;
+    QtSession& operator=(const QtSession&) = delete;
+    // Lets Qt deliver what is pending (paints, deferred deletions, timers that are due).
+    void processEvents();
+    // The pixels of a loaded screen's window as the player would see them, or an empty
+    // image when the screen has no window.
+    Image grab(const Form& form);
+    // The caption of the window's widget for a control (button, label), "" when none.
+    std::string widgetText(const Form& form, const std::string& control);
+    // Types text as real key events into the window's focused widget.
+    void typeText(const Form& form, const std::string& text);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace platform

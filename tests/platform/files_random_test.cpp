@@ -1,0 +1,111 @@
+#include "support/headless.h"
+
+#include "platform/seqfile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+using namespace platform;
+
+class FilesTest : public HeadlessTest {};
+
+TEST_F(FilesTest, RecordsRoundTrip) {
+    RecordWriter w;
+    w.text("Knight").number(-2147483648LL).boolean(true).text("").number(0).boolean(false);
+    w.endRecord();
+    w.number(50);
+    w.endRecord();
+    w.text("ZZAB C");
+    w.endRecord();
+    EXPECT_EQ(w.contents(), "\"Knight\",-2147483648,#TRUE#,\"\",0,#FALSE#\r\n50\r\n\"ZZAB C\"\r\n");
+    RecordReader r(w.contents());
+    auto first = r.nextRecord();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->size(), 6u);
+    EXPECT_EQ((*first)[0].text, "Knight");
+    EXPECT_TRUE((*first)[0].quoted);
+    EXPECT_EQ(parseWhole((*first)[1].text), -2147483648LL);
+    EXPECT_EQ(parseBoolean((*first)[2].text), true);
+    EXPECT_EQ((*first)[3].text, "");
+    EXPECT_TRUE((*first)[3].quoted);
+    EXPECT_EQ(parseBoolean((*first)[5].text), false);
+    EXPECT_EQ(r.nextLine(), "50");
+    auto third = r.nextRecord();
+    ASSERT_TRUE(third);
+    EXPECT_EQ((*third)[0].text, "ZZAB C");
+    EXPECT_FALSE(r.nextRecord());
+}
+
+TEST_F(FilesTest, WholeNumbersAreStrict) {
+    for (const char* bad : {"", "-", "1e3", "0x10", " 5", "5 ", "+5", "1.5", "inf", "nan", "12a"}) {
+        EXPECT_FALSE(parseWhole(bad)) << bad;
+    }
+    EXPECT_EQ(parseWhole("007"), 7);
+    EXPECT_EQ(parseWhole("-0"), 0);
+    EXPECT_FALSE(parseBoolean("#true#"));
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesOrLeavesTheOldFile) {
+    std::string dir = tempDir();
+    std::string path = dir + "/SaveGame.vrh";
+    ASSERT_TRUE(writeFileAtomically(path, "first"));
+    ASSERT_TRUE(writeFileAtomically(path, "second"));
+    EXPECT_EQ(readWholeFile(path), "second");
+    std::string error;
+    EXPECT_FALSE(writeFileAtomically(dir + "/missing/folder/x.vrh", "x", &error));
+    EXPECT_FALSE(error.empty());
+    // No stray temporary files are left behind.
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir)) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_TRUE(deleteFile(path));
+    EXPECT_FALSE(fileExists(path));
+}
+
+TEST_F(FilesTest, DataFilesAreFoundWithoutRegardToCase) {
+    std::string dir = tempDir();
+    std::filesystem::create_directories(dir + "/sounds");
+    std::ofstream(dir + "/sounds/Death attack.wav") << "x";
+    setDataFolder(dir);
+    EXPECT_NE(findDataFile("sounds", "death attack.wav"), "");
+    EXPECT_NE(findDataFile("sounds", "DEATH ATTACK.WAV"), "");
+    EXPECT_EQ(findDataFile("sounds", "../sounds/Death attack.wav"), ""); // a name never climbs out
+    EXPECT_EQ(findDataFile("sounds", "missing.wav"), "");
+}
+
+TEST(RandomTest, ReseedingBeforeEveryTryKeepsASearchMoving) {
+    useHeadless();
+    resetHeadless(); // the virtual clock stands still
+    seedRandom(1);
+    std::set<int> cells;
+    for (int i = 0; i < 200; ++i) {
+        randomize();
+        cells.insert(randomInt(1, 1000));
+    }
+    EXPECT_GT(cells.size(), 150u);
+}
+
+TEST(RandomTest, ValuesAreInRangeAndScriptable) {
+    seedRandom(99);
+    for (int i = 0; i < 10000; ++i) {
+        double v = rnd();
+        ASSERT_GE(v, 0.0);
+        ASSERT_LT(v, 1.0);
+        int n = randomInt(5, 3);
+        ASSERT_GE(n, 5);
+        ASSERT_LE(n, 7);
+    }
+    scriptRandom({0.0, 0.999999, 0.5});
+    EXPECT_EQ(randomInt(1, 10), 1);
+    EXPECT_EQ(randomInt(1, 10), 10);
+    EXPECT_EQ(rnd(), 0.5);
+    EXPECT_EQ(scriptedRandomLeft(), 0u);
+    seedRandom(7);
+    double a = rnd();
+    seedRandom(7);
+    EXPECT_EQ(rnd(), a);
+}

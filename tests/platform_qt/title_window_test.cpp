@@ -1,0 +1,77 @@
+// The real Qt back end, offscreen: a real window with the title screen's controls.
+#include "core/game_state.h"
+#include "core/introduction.h"
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/qt/run.h"
+#include "platform/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace platform;
+
+namespace {
+struct Probe : Form {
+    explicit Probe(const std::string& n) : Form(n) {}
+    void design() override { setCaption(name()); }
+};
+
+class QtTitleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session = std::make_unique<QtSession>();
+        G = GameState{};
+        registerScreen("Introduction", [] { return std::make_unique<Introduction>(); });
+        registerScreen("Developer", [] { return std::make_unique<Probe>("Developer"); });
+        intro = &screenAs<Introduction>("Introduction");
+        dispatch([&] { intro->show(); });
+        session->processEvents();
+    }
+    void TearDown() override { session.reset(); }
+    ScriptedDialogs& boxes() { return dynamic_cast<ScriptedDialogs&>(dialogs()); }
+    std::unique_ptr<QtSession> session;
+    Introduction* intro = nullptr;
+};
+} // namespace
+
+TEST_F(QtTitleTest, TheWindowShowsTheTitleScreensControls) {
+    EXPECT_EQ(session->widgetText(*intro, "cmdstart"), "Begin your Journey");
+    EXPECT_EQ(session->widgetText(*intro, "Command1"), "Supreme Wizard");
+    EXPECT_EQ(session->widgetText(*intro, "Label1"), "Choose your character");
+    EXPECT_EQ(session->widgetText(*intro, "cmdmusic"), "Just the Music");
+    Image shot = session->grab(*intro);
+    ASSERT_EQ(shot.width, 594);
+    ASSERT_EQ(shot.height, 179);
+    // The welcome text is drawn: its area is not one flat colour.
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 81; ++y)
+        for (int x = 0; x < 593; ++x) colours.insert(shot.at(x, y));
+    EXPECT_GT(colours.size(), 2u);
+}
+
+TEST_F(QtTitleTest, ControlChangesReachTheWindow) {
+    boxes().ok("Supreme Wizard Character Selected.");
+    intro->Command1.click();
+    session->processEvents();
+    EXPECT_EQ(session->widgetText(*intro, "Label1"), "Character Selected");
+    EXPECT_EQ(G.CharType, "Wizard");
+}
+
+TEST_F(QtTitleTest, TheAccessCodeTypedIntoTheQuitButton) {
+    ASSERT_EQ(intro->focused(), &intro->cmdquit);
+    session->typeText(*intro, "quillsandboxwren");
+    session->processEvents();
+    EXPECT_TRUE(screen("Developer").visible());
+}
+
+TEST_F(QtTitleTest, UnloadingInsideAClickIsSafe) {
+    boxes().ok();
+    intro->Command1.click();
+    boxes().input("Tam").ok();
+    intro->cmdstart.click(); // unloads the title screen inside its own handler
+    session->processEvents();
+    EXPECT_FALSE(intro->loaded());
+    EXPECT_EQ(session->grab(*intro).width, 0);
+}
