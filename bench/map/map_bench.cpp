@@ -1,21 +1,27 @@
 // How long a step of the character takes (key handled, view redrawn, encounter checked) and
-// how long building a town takes (rows, monsters, first paint). Headless back end; every
-// picture is a real 32 by 32 picture file, so each view copies 49 pictures.
+// how long building a town takes (rows, monsters, first paint), with real windows under
+// QT_QPA_PLATFORM=offscreen (the window's repaint included) and with the headless back end.
+// Every picture is a real 32 by 32 picture file, so each view copies 49 pictures.
 #include "map/register_screens.h"
 #include "map/town_screen.h"
 
 #include "core/game_state.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/qt/run.h"
 #include "platform/random.h"
 #include "platform/screens.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -51,27 +57,23 @@ Figures summarise(std::vector<double>& v) {
     return {v[v.size() / 2], v.back()};
 }
 
-} // namespace
-
-int main() {
-    platform::useHeadless();
-    platform::resetHeadless();
-    const std::string folder = makePictureFolder();
-    platform::setDataFolder(folder);
+// Builds and walks every town; `settle` lets the back end catch up (the window's repaint).
+void runTowns(const char* title, const std::function<void()>& settle) {
     platform::seedRandom(7);
     resetGameState();
     G.CharType = "Knight";
     registerMapScreens();
-
-    std::printf("town         build (us, median / worst)   step (us, median / worst)\n");
+    std::printf("%s\ntown         build (us, median / worst)   step (us, median / worst)\n", title);
     for (const TownData* town : allTowns()) {
         auto& screen = platform::screenAs<TownScreen>(town->name);
         G.Location = town->name;
         std::vector<double> builds;
         for (int i = 0; i < 200; ++i) {
-            screen.unload();
+            platform::dispatch([&] { screen.unload(); });
+            settle();
             auto start = Clock::now();
-            screen.load();
+            platform::dispatch([&] { screen.load(); });
+            settle();
             builds.push_back(microseconds(Clock::now() - start));
         }
         // Walk to and fro on open ground, with no monster about.
@@ -87,12 +89,36 @@ int main() {
             char key = (i / 3) % 2 ? '4' : '6';
             auto start = Clock::now();
             screen.typeKey(key, true);
+            settle();
             steps.push_back(microseconds(Clock::now() - start));
         }
         Figures b = summarise(builds), s = summarise(steps);
         std::printf("%-12s %8.1f / %8.1f              %8.1f / %8.1f\n", town->name, b.median, b.worst, s.median,
                     s.worst);
     }
+    platform::clearScreens();
+}
+
+} // namespace
+
+int main() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string folder = makePictureFolder();
+    platform::setDataFolder(folder);
+    {
+        // The offscreen windows cannot be raised, and Qt says so at every show: keep quiet.
+        std::fflush(stderr);
+        const int savedStderr = dup(STDERR_FILENO);
+        std::freopen("/dev/null", "w", stderr);
+        platform::QtSession session;
+        runTowns("== Qt windows, offscreen", [&] { session.processEvents(); });
+        std::fflush(stderr);
+        dup2(savedStderr, STDERR_FILENO);
+        close(savedStderr);
+    }
+    platform::useHeadless();
+    platform::resetHeadless();
+    runTowns("== headless", [] {});
     std::filesystem::remove_all(folder);
     return 0;
 }
