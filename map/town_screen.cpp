@@ -276,7 +276,9 @@ void TownScreen::openStatus() {
 void TownScreen::say(const std::string& line) { TxtText.append(line + G.NL + G.NL); }
 
 void TownScreen::Talk_To_Others() {
-    if (Mtextclear == 7) {
+    // The ring message and the end of a training count without clearing, so the count can
+    // pass 7: the log is cleared then too, or it would grow for the rest of the visit.
+    if (Mtextclear >= 7) {
         TxtText.setText("");
         Mtextclear = 0;
     }

@@ -175,6 +175,12 @@ TEST_F(MovementTest, TalkCountsEntriesAndClearsTheLogAtSeven) {
     t.typeKey('t');
     EXPECT_EQ(t.Mtextclear, 2);
     EXPECT_EQ(t.TxtText.text(), line);
+    // Counted past 7 by entries that do not clear (a training's result), the next talk clears.
+    t.Mtextclear = 9;
+    G.Char_X = 6;
+    t.typeKey('t');
+    EXPECT_EQ(t.TxtText.text(), line);
+    EXPECT_EQ(t.Mtextclear, 1);
     setTownQuestHooks("Palleth", {});
 }
 
