@@ -1,6 +1,5 @@
 #include "town_screen.h"
 
-#include "monsters.h"
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"

@@ -88,6 +88,24 @@ TEST_F(MapTest, PlacerEndsOnMapsWithFewOrNoGroundCells) {
     EXPECT_EQ(G.Map, before) << "the second monster found no ground";
 }
 
+// However the cell is found, by the draws or after them among the ground cells, every
+// ground cell is as likely as another.
+TEST_F(MapTest, PlacerFavoursNoGroundCell) {
+    G.Difficulty = "Easy";
+    int first = 0, second = 0;
+    for (int i = 0; i < 400; ++i) {
+        for (int r = 0; r <= 35; ++r) G.Map[r] = std::string(46, 'W');
+        G.Map[5][10] = 'A';
+        G.Map[30][40] = 'C';
+        Add_Enemy();
+        first += G.Map[5][10] != 'A';
+        second += G.Map[30][40] != 'C';
+    }
+    EXPECT_EQ(first + second, 400);
+    EXPECT_GT(first, 150);
+    EXPECT_GT(second, 150);
+}
+
 TEST_F(MapTest, FreshTownsPlaceTheirMonstersOnGround) {
     const std::map<std::string, int> placed = {{"Dalmuth", 20},    {"Osgaloth", 27}, {"Peromatica", 46},
                                                {"Palleth", 46},    {"Tyrolia", 57},  {"Ogrin", 57}};
