@@ -5,7 +5,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(f bin/varnholm share/applications/varnholm.desktop share/metainfo/io.github.varnholm.Varnholm.metainfo.xml)
+foreach(f bin/varnholm share/icons/hicolor/32x32/apps/varnholm.png share/applications/varnholm.desktop share/metainfo/io.github.varnholm.Varnholm.metainfo.xml)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "missing after install: ${f}")
   endif()

@@ -30,6 +30,7 @@ void Form::load() {
     visible_ = false;
     loaded_ = true;
     surface_ = Image(std::max(clientWidth_, 1), std::max(clientHeight_, 1), back_);
+    surfaceDrawn_ = false;
     design();
     if (surface_.width != clientWidth_ || surface_.height != clientHeight_) {
         surface_ = Image(std::max(clientWidth_, 1), std::max(clientHeight_, 1), back_);
@@ -108,6 +109,7 @@ void Form::setPosition(int left, int top) {
 
 void Form::setBackColor(Color c) {
     back_ = c;
+    if (!surfaceDrawn_) surface_.fill(c);
     if (view_) view_->formChanged();
 }
 
@@ -118,6 +120,7 @@ void Form::drawPicture(const PictureBox& picture, int x, int y) {
 void Form::drawImage(const Image& image, int x, int y) {
     if (!loaded_) return;
     surface_.blit(image, x, y);
+    surfaceDrawn_ = true;
     if (view_) view_->surfaceChanged(x, y, image.width, image.height);
 }
 

@@ -49,6 +49,8 @@ public:
     void drawPicture(const PictureBox& picture, int x, int y);
     void drawImage(const Image& image, int x, int y);
     const Image& surface() const { return surface_; }
+    // False until something is drawn after a load: the surface is still its back colour.
+    bool surfaceDrawn() const { return surfaceDrawn_; }
     Image& surfaceForBackEnd() { return surface_; }
 
     // Controls of this screen, in the order they were declared (the tab order).
@@ -111,6 +113,7 @@ private:
     int left_ = -1, top_ = -1;
     Color back_ = kButtonFace;
     Image surface_;
+    bool surfaceDrawn_ = false;
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
     std::unique_ptr<FormView> view_;

@@ -76,10 +76,14 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (!form_) return;
+        if (!form_->surfaceDrawn()) {
+            p.fillRect(e->rect(), toQColor(form_->backColor()));
+            return;
+        }
         const Image& s = form_->surface();
+        // The surface is always opaque: drawn as RGB32 it needs no conversion on the way.
         QImage q(reinterpret_cast<const uchar*>(s.pixels.data()), s.width, s.height, s.width * 4,
-                 QImage::Format_ARGB32);
-        p.fillRect(e->rect(), toQColor(form_->backColor()));
+                 QImage::Format_RGB32);
         p.drawImage(e->rect().topLeft(), q, e->rect());
     }
 

@@ -1,0 +1,101 @@
+// The music: every piece the game asks for is a type 1 MIDI file that parses,
+// plays melody, harmony, bass and drums, lasts a minute or two and ends clean
+// so it can loop.
+#include "data_dir.h"
+#include "midi_reader.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace assets_test;
+
+namespace {
+
+std::vector<std::string> allPieces()
+{
+    std::vector<std::string> names;
+    for (int n = 1; n <= 24; ++n)
+        names.push_back("vrh" + std::to_string(n) + ".mid");
+    names.push_back("battle.mid");
+    for (int n = 2; n <= 8; ++n)
+        names.push_back("battle" + std::to_string(n) + ".mid");
+    for (const char* other : {"thief.mid", "boss.mid", "boss2.mid", "cred.mid"})
+        names.push_back(other);
+    return names;
+}
+
+MidiSummary readPiece(const std::string& name)
+{
+    const auto path = findSound(name);
+    if (!path)
+        throw std::runtime_error(name + " is missing");
+    return MidiReader(readBytes(*path)).read();
+}
+
+} // namespace
+
+TEST(Music, EveryPieceParsesAndLastsOneToThreeMinutes)
+{
+    for (const auto& name : allPieces()) {
+        SCOPED_TRACE(name);
+        MidiSummary piece;
+        ASSERT_NO_THROW(piece = readPiece(name));
+        EXPECT_EQ(piece.format, 1);
+        EXPECT_GE(piece.trackCount, 2);
+        EXPECT_GE(piece.seconds(), 45.0);
+        EXPECT_LE(piece.seconds(), 180.0);
+    }
+}
+
+TEST(Music, EveryPieceHasMelodyHarmonyBassAndDrums)
+{
+    for (const auto& name : allPieces()) {
+        SCOPED_TRACE(name);
+        const MidiSummary piece = readPiece(name);
+        std::set<int> pitchedChannels;
+        bool drums = false;
+        for (const MidiNote& n : piece.notes)
+            if (n.channel == 9)
+                drums = true;
+            else
+                pitchedChannels.insert(n.channel);
+        EXPECT_TRUE(drums) << "no percussion on channel 10";
+        EXPECT_GE(pitchedChannels.size(), 3u);
+    }
+}
+
+TEST(Music, EveryPieceEndsCleanlyForLooping)
+{
+    for (const auto& name : allPieces()) {
+        SCOPED_TRACE(name);
+        const MidiSummary piece = readPiece(name);
+        EXPECT_EQ(piece.hangingNotes, 0);
+        std::uint32_t firstNote = piece.endTick, lastOff = 0;
+        for (const MidiNote& n : piece.notes) {
+            firstNote = std::min(firstNote, n.on);
+            lastOff = std::max(lastOff, n.off);
+        }
+        EXPECT_EQ(firstNote, 0u) << "the piece should start on its first beat";
+        EXPECT_LE(lastOff, piece.endTick);
+        // No long silence at the end: the last note stops within a beat of the loop point.
+        EXPECT_GE(lastOff + static_cast<std::uint32_t>(piece.division), piece.endTick);
+    }
+}
+
+TEST(Music, NoTwoPiecesAreTheSame)
+{
+    std::set<std::vector<char>> seen;
+    for (const auto& name : allPieces())
+        EXPECT_TRUE(seen.insert(readBytes(*findSound(name))).second) << name;
+}
+
+TEST(Music, ReaderRejectsBrokenFiles)
+{
+    const std::vector<std::vector<char>> broken = {
+        {},
+        {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1},                                    // header cut short
+        {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 1, (char)0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, (char)0x90, 60, 100},  // no end of track
+    };
+    for (const auto& bytes : broken)
+        EXPECT_THROW(MidiReader(bytes).read(), std::runtime_error);
+}
