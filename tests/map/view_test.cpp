@@ -183,3 +183,18 @@ TEST_F(ViewTest, ScreensKeepTheirLayout) {
     EXPECT_EQ(o.tmrweight->interval(), 5000);
     EXPECT_FALSE(o.tmrweight->on());
 }
+
+// Every picture a town screen carries is among the game's pictures: the tiles and sprites
+// at 32 by 32, the item pictures at any size.
+TEST_F(MapTest, EveryPictureOfEveryTownIsThere) {
+    for (const TownData* data : allTowns()) {
+        TownScreen& t = enter(data->name);
+        for (const auto& p : t.view.sources()) {
+            ASSERT_TRUE(p->picture()) << data->name << " " << p->name();
+            EXPECT_EQ(p->picture()->width, 32) << data->name << " " << p->name();
+            EXPECT_EQ(p->picture()->height, 32) << data->name << " " << p->name();
+        }
+        for (const auto& item : t.items) EXPECT_TRUE(item->picture()) << data->name << " " << item->name();
+        t.unload();
+    }
+}
