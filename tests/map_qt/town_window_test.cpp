@@ -6,12 +6,14 @@
 #include "core/game_state.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/qt/run.h"
 #include "platform/random.h"
 #include "platform/screens.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace platform;
@@ -85,4 +87,36 @@ TEST_F(QtTownTest, KeysTypedIntoTheWindowMoveTheCharacter) {
     session->typeText(*town, "2");
     session->processEvents();
     EXPECT_EQ(G.Char_Y, 3);
+}
+
+// With the game's own pictures: each cell of the window's view is its letter's picture.
+TEST_F(QtTownTest, TheGamesOwnPicturesFillTheView) {
+    setDataFolder(VARNHOLM_DATA_DIR);
+    dispatch([&] {
+        town->unload();
+        town->load();
+    });
+    G.Char_X = 10;
+    G.Char_Y = 10;
+    dispatch([&] { town->Draw_Position(); });
+    session->processEvents();
+    Image shot = session->grab(*town);
+    int checked = 0;
+    for (int vy = -3; vy <= 3; ++vy) {
+        for (int vx = -3; vx <= 3; ++vx) {
+            char letter = cellAt(G.Char_Y + vy + 1, G.Char_X + vx + 1);
+            PictureBox* p = town->view.pictureFor(letter);
+            if ((vx == 0 && vy == 0) || !p || !p->picture()) continue;
+            const Image& picture = *p->picture();
+            bool opaque = std::all_of(picture.pixels.begin(), picture.pixels.end(),
+                                      [](std::uint32_t px) { return (px >> 24) == 0xFF; });
+            if (!opaque) continue; // figures over whatever lay there before
+            for (int y = 0; y < 32; y += 5)
+                for (int x = 0; x < 32; x += 5)
+                    ASSERT_EQ(shot.at((vx + 3) * 32 + x, (vy + 3) * 32 + y), picture.at(x, y))
+                        << vx << ", " << vy << " '" << letter << "'";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
 }
