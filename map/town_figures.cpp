@@ -11,27 +11,35 @@
 #include <algorithm>
 #include <iterator>
 
+char TownScreen::escortLetter() const {
+    for (const EscortStage& e : data_.escorts) {
+        if (G.QuestItem == e.stage) return e.letter;
+    }
+    return '\0';
+}
+
+// A follower that no talk has placed since the screen was loaded (a game continued during
+// an escort, or a stage typed on the developer screen) is the one such letter on the map,
+// if it stands there; what it covered was not saved, so ground takes its place when it moves.
+void TownScreen::findFollower() {
+    const char letter = escortLetter();
+    if (!letter || !I_Previous.empty()) return;
+    for (int row = 0; row < kMapRows; ++row) {
+        std::size_t column = mapRow(row).find(letter);
+        if (column == std::string::npos) continue;
+        store(I_Y, row);
+        store(I_X, static_cast<std::int64_t>(column) + 1);
+        I_Previous = "A";
+        return;
+    }
+}
+
 // The follower of an escort stage takes the cell the character is about to leave.
 void TownScreen::escortStep() {
-    char letter = '\0';
-    for (const EscortStage& e : data_.escorts) {
-        if (G.QuestItem == e.stage) letter = e.letter;
-    }
+    const char letter = escortLetter();
     if (!letter) return;
-    if (I_Previous.empty()) {
-        // No talk has begun this escort since the screen was loaded (a continued game, or a
-        // stage typed on the developer screen): the follower is the one such letter on the
-        // map, if it stands there, and what it covered is lost, so ground takes its place.
-        I_X = 0;
-        I_Y = 0;
-        for (int row = 0; row < kMapRows && I_X == 0; ++row) {
-            std::size_t column = mapRow(row).find(letter);
-            if (column == std::string::npos) continue;
-            store(I_Y, row);
-            store(I_X, static_cast<std::int64_t>(column) + 1);
-            I_Previous = "A";
-        }
-    }
+    findFollower();
+    // A follower found nowhere on the map starts behind the character and erases nothing.
     if (!I_Previous.empty()) setCell(I_Y, I_X, I_Previous[0]);
     I_Previous = cellText(G.Char_Y + 1, G.Char_X + 1);
     setCell(G.Char_Y + 1, G.Char_X + 1, letter);

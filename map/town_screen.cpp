@@ -118,6 +118,7 @@ void TownScreen::Init_Game() {
         // A continued game: the saved map, place and stage stand.
         restoreItems();
         if (data_.tokenStage && G.QuestItem == data_.tokenStage) restartWindToken();
+        findFollower();
     } else {
         for (std::size_t r = 0; r < data_.rows.size(); ++r) setMapRow(static_cast<int>(r), data_.rows[r]);
         if (data_.finished && data_.finished()) {

@@ -75,6 +75,8 @@ private:
     enum class Step { Up, Down, Left, Right };
     void takeStep(Step step);
     bool passable(char letter, Step step) const;
+    char escortLetter() const;
+    void findFollower();
     void escortStep();
     void forgePath();
     void openStatus();

@@ -282,6 +282,9 @@ TEST_F(FiguresTest, ContinuedEscortRecoversTheFollowerFromTheMap) {
     G.Char_X = 10; // on (5, 11)
     G.QuestItem = "Bring to Door";
     TownScreen& t = continueIn("Palleth");
+    EXPECT_EQ(t.I_Y, 5);
+    EXPECT_EQ(t.I_X, 10);
+    EXPECT_EQ(t.I_Previous, "A");
     const char under = cellAt(5, 11);
     t.typeKey('6');
     EXPECT_EQ(cellAt(5, 10), 'A');
@@ -298,6 +301,7 @@ TEST_F(FiguresTest, ContinuedEscortRecoversTheFollowerFromTheMap) {
     G.Char_X = 6;
     G.QuestItem = "Got Weightlifter";
     TownScreen& o = continueIn("Ogrin");
+    EXPECT_EQ(o.I_Previous, "");
     clearMonsters();
     const auto before = G.Map;
     o.typeKey('2');
