@@ -154,3 +154,19 @@ TEST_F(EncounterTest, WithoutABattleScreenTheEncounterStillTellsTheGame) {
     t.typeKey('6');
     EXPECT_EQ(G.EnemyName, "Dragon");
 }
+
+// Arriving beside a monster, or coming back to it, starts nothing: only a step does.
+TEST_F(EncounterTest, ArrivingOrReturningBesideAMonsterStartsNothing) {
+    G.Map[3] = dalmuthData().rows[3];
+    TownScreen& t = enter("Dalmuth");
+    setCell(4, 4, 'c'); // below the start cell
+    t.hide();
+    t.show();
+    EXPECT_FALSE(battle().loaded());
+    t.unload();
+    G.LoadingGame = true;
+    t.load();
+    G.LoadingGame = false;
+    EXPECT_FALSE(battle().loaded());
+    EXPECT_EQ(cellAt(4, 4), 'c');
+}
