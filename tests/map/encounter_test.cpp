@@ -157,7 +157,6 @@ TEST_F(EncounterTest, WithoutABattleScreenTheEncounterStillTellsTheGame) {
 
 // Arriving beside a monster, or coming back to it, starts nothing: only a step does.
 TEST_F(EncounterTest, ArrivingOrReturningBesideAMonsterStartsNothing) {
-    G.Map[3] = dalmuthData().rows[3];
     TownScreen& t = enter("Dalmuth");
     setCell(4, 4, 'c'); // below the start cell
     t.hide();
