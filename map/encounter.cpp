@@ -1,0 +1,41 @@
+// The encounter check after each step: a monster beside the character starts a battle.
+#include "monsters.h"
+
+#include "core/game_state.h"
+#include "core/shared_procedures.h"
+#include "platform/dialogs.h"
+#include "platform/screens.h"
+
+namespace {
+
+struct Neighbour {
+    int row;
+    int column;
+};
+
+} // namespace
+
+void Check_For_Enemies() {
+    // Up, left, down, right: the first monster among them is fought.
+    const Neighbour neighbours[] = {
+        {G.Char_Y, G.Char_X + 1},
+        {G.Char_Y + 1, G.Char_X},
+        {G.Char_Y + 2, G.Char_X + 1},
+        {G.Char_Y + 1, G.Char_X + 2},
+    };
+    for (const Neighbour& n : neighbours) {
+        char letter = G.Invisible ? 'A' : cellAt(n.row, n.column);
+        const char* name = monsterName(letter);
+        if (!name) continue;
+
+        platform::msgBox("Enemy encountered!");
+        G.EnemyName = name;
+        G.EncounterX = n.column;
+        G.EncounterY = n.row;
+        Start_Battle();
+        if (platform::Form* battle = platform::findScreen("Battle")) {
+            if (auto* setUp = battle->find<platform::Timer>("tmrbattle")) setUp->setEnabled(true);
+        }
+        return;
+    }
+}

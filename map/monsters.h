@@ -1,0 +1,15 @@
+#pragma once
+// The 21 map monsters: their letters, names, pictures and the classes the placer draws from.
+#include <string>
+
+// "Big Lizard" for 'a' ... "Wizard" for 'u'; nullptr for any letter that is no map monster.
+const char* monsterName(char letter);
+inline bool isMonsterLetter(char letter) { return monsterName(letter) != nullptr; }
+// The monster's 32-pixel map picture ("Imgblizard" ...); nullptr for other letters.
+const char* monsterPicture(char letter);
+
+// The letters of a Difficulty class ("Easy" -> "abc"); nullptr when it names no class.
+// The class is compared exactly.
+const char* monsterClass(const std::string& difficulty);
+
+inline bool isGroundLetter(char letter) { return letter >= 'A' && letter <= 'D'; }

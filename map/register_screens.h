@@ -1,0 +1,4 @@
+#pragma once
+// Makes the seven town screens known by name ("Dalmuth", "Osgaloth", "Peromatica", "Palleth",
+// "Tyrolia", "SCircle", "Ogrin").
+void registerMapScreens();

@@ -1,0 +1,325 @@
+// The figures that move by themselves (the wind token, the gate guard, the thrown guard) and
+// the escorts that follow the character.
+#include "map_fixture.h"
+
+#include "map/monsters.h"
+
+namespace {
+
+class FiguresTest : public MapTest {
+protected:
+    TownScreen& quietTown(const std::string& name) {
+        TownScreen& t = enter(name);
+        clearMonsters();
+        return t;
+    }
+};
+
+} // namespace
+
+// The quest sets the token loose below the school's door, covering "C"; the first tick puts
+// the "C" back and takes the first ground cell drawn, never the door above.
+TEST_F(FiguresTest, WindTokenFirstStepFromBelowTheSchoolDoor) {
+    TownScreen& t = quietTown("Peromatica");
+    const char right = cellAt(23, 23);
+    t.I_X = 21;
+    t.I_Y = 22;
+    t.I_Previous = "C";
+    t.tmrmover->setEnabled(true);
+    platform::scriptRandom({0.1, 0.9}); // up (the door "G"), then right
+    platform::advance(149);
+    EXPECT_EQ(cellAt(23, 23), right);
+    platform::advance(1);
+    EXPECT_EQ(cellAt(22, 22), 'G');
+    EXPECT_EQ(cellAt(23, 22), 'C');
+    EXPECT_EQ(cellAt(23, 23), 'Q');
+    EXPECT_EQ(t.I_Previous, std::string(1, right));
+    EXPECT_EQ(t.I_X, 22);
+    EXPECT_EQ(t.I_Y, 22);
+    EXPECT_EQ(platform::scriptedRandomLeft(), 0u);
+}
+
+TEST_F(FiguresTest, WindTokenRunsWhileHiddenAndOnlyOverGround) {
+    TownScreen& t = quietTown("Peromatica");
+    usePlainPictures(t);
+    const auto rows = G.Map;
+    t.I_X = 21;
+    t.I_Y = 22;
+    t.I_Previous = "C";
+    t.tmrmover->setEnabled(true);
+    t.hide();
+    int steps = 0;
+    for (int tick = 0; tick < 200; ++tick) {
+        const int x = t.I_X, y = t.I_Y;
+        platform::advance(150);
+        steps += (x != t.I_X || y != t.I_Y);
+        EXPECT_EQ(std::abs(x - t.I_X) + std::abs(y - t.I_Y), 1) << "one step a tick";
+        EXPECT_TRUE(isGroundLetter(t.I_Previous[0]));
+    }
+    EXPECT_EQ(steps, 200);
+    EXPECT_EQ(countLetters("Q"), 1);
+    EXPECT_EQ(cellAt(t.I_Y + 1, t.I_X + 1), 'Q');
+    // Apart from the token's own cell the map holds what it held.
+    int differ = 0;
+    for (int r = 0; r <= 35; ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) differ += G.Map[r][c] != rows[r][c];
+    EXPECT_EQ(differ, 1);
+    // Shown again, the view has the token where the map has it.
+    G.Char_X = t.I_X - 1;
+    G.Char_Y = t.I_Y;
+    t.show();
+    EXPECT_EQ(cellColour(t, 1, 0), colourOf("imgmtoken"));
+}
+
+TEST_F(FiguresTest, WindTokenHemmedInWaitsInsteadOfLooping) {
+    TownScreen& t = quietTown("Peromatica");
+    // The token on (26, 10) with walls on all four sides.
+    setCell(26, 10, 'Q');
+    for (auto [r, c] : {std::pair{25, 10}, std::pair{27, 10}, std::pair{26, 9}, std::pair{26, 11}}) setCell(r, c, 'W');
+    t.I_X = 9;
+    t.I_Y = 25;
+    t.I_Previous = "A";
+    t.tmrmover->setEnabled(true);
+    const auto map = G.Map;
+    platform::advance(1500);
+    EXPECT_EQ(G.Map, map);
+    EXPECT_TRUE(t.tmrmover->on());
+    setCell(27, 10, 'D');
+    platform::advance(150);
+    EXPECT_EQ(cellAt(26, 10), 'A');
+    EXPECT_EQ(cellAt(27, 10), 'Q');
+    EXPECT_EQ(t.I_Previous, "D");
+}
+
+TEST_F(FiguresTest, ContinuedGameRestartsTheTokenFromItsLetter) {
+    for (int r = 0; r <= 35; ++r) G.Map[r] = peromaticaData().rows[r];
+    setCell(25, 30, 'Q');
+    G.QuestItem = "Get Token";
+    TownScreen& t = continueIn("Peromatica");
+    EXPECT_EQ(t.I_Y, 24);
+    EXPECT_EQ(t.I_X, 29);
+    EXPECT_EQ(t.I_Previous, "A");
+    EXPECT_TRUE(t.tmrmover->on());
+    platform::advance(150);
+    EXPECT_EQ(cellAt(25, 30), 'A');
+    EXPECT_EQ(countLetters("Q"), 1);
+    t.unload();
+
+    setCell(t.I_Y + 1, t.I_X + 1, 'B');
+    TownScreen& again = continueIn("Peromatica");
+    EXPECT_FALSE(again.tmrmover->on());
+    EXPECT_EQ(again.I_Previous, "A");
+}
+
+TEST_F(FiguresTest, GateGuardWalksIntoThePalaceAndStops) {
+    TownScreen& t = quietTown("Tyrolia");
+    // The guard's talk: the palace door opens, the guard sets off from his post.
+    setCell(20, 22, 'R');
+    t.I_X = 22;
+    t.I_Y = 21;
+    t.I_Previous = "A";
+    t.tmrmover->setEnabled(true);
+    const std::pair<int, int> walk[] = {{20, 22}, {19, 22}, {19, 21}, {19, 20}};
+    for (auto [row, column] : walk) {
+        platform::advance(250);
+        EXPECT_EQ(cellAt(row, column), '$') << row << ", " << column;
+        EXPECT_EQ(countLetters("$"), 1);
+    }
+    EXPECT_TRUE(t.tmrmover->on());
+    platform::advance(250);
+    EXPECT_FALSE(t.tmrmover->on());
+    EXPECT_EQ(cellAt(21, 22), 'A');
+    EXPECT_EQ(cellAt(20, 22), 'R');
+    EXPECT_EQ(cellAt(19, 22), 'R');
+    EXPECT_EQ(cellAt(19, 21), 'R');
+    EXPECT_EQ(cellAt(19, 20), '$');
+    EXPECT_EQ(t.I_Previous, "R");
+    platform::advance(5000);
+    EXPECT_EQ(cellAt(19, 20), '$');
+}
+
+TEST_F(FiguresTest, ThrownGuardSpinsOffToTheRightAndVanishes) {
+    TownScreen& t = quietTown("SCircle");
+    const std::string row9 = G.Map[9];
+    t.I_Previous = "E";
+    t.I_X = 23;
+    t.I_Y = 9;
+    t.Rotate = 1;
+    t.tmrmover->setEnabled(true);
+    const char frames[] = {'4', '5', '6', '3', '4', '5'};
+    for (int i = 0; i < 6; ++i) {
+        platform::advance(250);
+        EXPECT_EQ(cellAt(9, 24 + i), frames[i]) << i;
+        EXPECT_EQ(cellAt(9, 23), 'E');
+    }
+    platform::advance(250);
+    EXPECT_FALSE(t.tmrmover->on());
+    std::string expected = row9;
+    expected[22] = 'E';
+    EXPECT_EQ(G.Map[9], expected);
+}
+
+TEST_F(FiguresTest, UnloadingATownStopsItsFigureForGood) {
+    TownScreen& t = quietTown("SCircle");
+    t.I_Previous = "E";
+    t.I_X = 23;
+    t.I_Y = 9;
+    t.Rotate = 1;
+    t.tmrmover->setEnabled(true);
+    platform::advance(250);
+    t.unload();
+    const auto map = G.Map;
+    platform::advance(2000);
+    EXPECT_EQ(G.Map, map);
+    enter("SCircle");
+    EXPECT_FALSE(t.tmrmover->on());
+    EXPECT_EQ(cellAt(9, 23), '3') << "a fresh circle";
+    EXPECT_EQ(t.I_X, 0);
+}
+
+// The young fighter of Palleth follows one step behind from his own cell.
+TEST_F(FiguresTest, PallethFollowerTakesTheCellTheCharacterLeft) {
+    TownScreen& t = quietTown("Palleth");
+    G.Char_Y = 3;
+    G.Char_X = 6; // on (4, 7), below the fighter at (3, 7)
+    const char under = cellAt(4, 7);
+    G.QuestItem = "Bring to Door";
+    t.I_Previous = "D";
+    t.I_X = 7;
+    t.I_Y = 3;
+    t.typeKey('4');
+    EXPECT_EQ(cellAt(3, 7), 'D');
+    EXPECT_EQ(cellAt(4, 7), '2');
+    EXPECT_EQ(t.I_Previous, std::string(1, under));
+    EXPECT_EQ(t.I_Y, 4);
+    EXPECT_EQ(t.I_X, 7);
+    t.typeKey('6');
+    EXPECT_EQ(G.Char_X, 5) << "the fighter blocks the way back";
+    t.typeKey('2');
+    EXPECT_EQ(cellAt(4, 7), under);
+    EXPECT_EQ(cellAt(4, 6), '2');
+    EXPECT_EQ(countLetters("2"), 1);
+
+    G.QuestItem = "Door Opened";
+    t.typeKey('2');
+    EXPECT_EQ(cellAt(4, 6), '2') << "the follower has stopped";
+    EXPECT_EQ(countLetters("2"), 1);
+}
+
+TEST_F(FiguresTest, OgrinEscortWorkedExample) {
+    TownScreen& t = quietTown("Ogrin");
+    G.QuestItem = "Got Villager2";
+    t.I_X = 42;
+    t.I_Y = 31;
+    t.I_Previous = "C";
+    setCell(32, 42, 'A');
+    setCell(32, 41, 'B');
+    G.Char_Y = 31;
+    G.Char_X = 41;
+    t.typeKey('4');
+    EXPECT_EQ(cellAt(31, 42), 'C');
+    EXPECT_EQ(t.I_Previous, "A");
+    EXPECT_EQ(cellAt(32, 42), '2');
+    EXPECT_EQ(t.I_Y, 32);
+    EXPECT_EQ(t.I_X, 42);
+    EXPECT_EQ(G.Char_Y + 1, 32);
+    EXPECT_EQ(G.Char_X + 1, 41);
+
+    // Against a wall nothing moves.
+    const auto map = G.Map;
+    setCell(32, 40, 'W');
+    const auto walled = G.Map;
+    t.typeKey('4');
+    EXPECT_EQ(G.Map, walled);
+    (void)map;
+}
+
+TEST_F(FiguresTest, OgrinVillagerFourKeepsFollowingAcrossStages) {
+    TownScreen& t = quietTown("Ogrin");
+    G.QuestItem = "See Apothecary";
+    t.I_X = 21;
+    t.I_Y = 5;
+    t.I_Previous = "R";
+    G.Char_Y = 5;
+    G.Char_X = 20; // on (6, 21), below villager 4
+    for (const char* stage : {"See Apothecary", "Flowers", "See Mystery Man"}) {
+        G.QuestItem = stage;
+        t.typeKey('2');
+        EXPECT_EQ(countLetters("4"), 1) << stage;
+        EXPECT_EQ(cellAt(G.Char_Y, G.Char_X + 1), '4') << stage;
+    }
+    EXPECT_EQ(cellAt(5, 21), 'R');
+}
+
+TEST_F(FiguresTest, WalkingThroughTheFollowerSwapsThePair) {
+    TownScreen& t = quietTown("Ogrin");
+    G.QuestItem = "Got Weightlifter";
+    t.I_X = 7;
+    t.I_Y = 26;
+    t.I_Previous = "C";
+    setCell(26, 7, 'C');
+    G.Char_Y = 26;
+    G.Char_X = 6; // on (27, 7), a shrub
+    const char shrub = cellAt(27, 7);
+    t.typeKey('2');
+    EXPECT_EQ(cellAt(27, 7), '6');
+    G.WalkThroughWalls = true;
+    const char under = cellAt(28, 7);
+    t.typeKey('8'); // onto the weightlifter
+    EXPECT_EQ(cellAt(27, 7), shrub);
+    EXPECT_EQ(t.I_Previous, std::string(1, under));
+    EXPECT_EQ(cellAt(28, 7), '6');
+    EXPECT_EQ(countLetters("6"), 1);
+}
+
+// A game saved during an escort holds no follower place: the follower is found by its letter
+// on the map and goes on from there, leaving ground where it stood.
+TEST_F(FiguresTest, ContinuedEscortRecoversTheFollowerFromTheMap) {
+    for (int r = 0; r <= 35; ++r) G.Map[r] = pallethData().rows[r];
+    setCell(3, 7, 'D');
+    setCell(5, 10, '2'); // where the follower stood when the game was saved
+    G.Char_Y = 4;
+    G.Char_X = 10; // on (5, 11)
+    G.QuestItem = "Bring to Door";
+    TownScreen& t = continueIn("Palleth");
+    EXPECT_EQ(t.I_Y, 5);
+    EXPECT_EQ(t.I_X, 10);
+    EXPECT_EQ(t.I_Previous, "A");
+    const char under = cellAt(5, 11);
+    t.typeKey('6');
+    EXPECT_EQ(cellAt(5, 10), 'A');
+    EXPECT_EQ(cellAt(5, 11), '2');
+    EXPECT_EQ(t.I_Previous, std::string(1, under));
+    EXPECT_EQ(countLetters("2"), 1);
+
+    // With no follower on the map (the weightlifter talked to, the game saved before a
+    // step), the follower starts behind the character and nothing else is written.
+    t.unload();
+    for (int r = 0; r <= 35; ++r) G.Map[r] = ogrinData().rows[r];
+    setCell(26, 7, 'C');
+    G.Char_Y = 26;
+    G.Char_X = 6;
+    G.QuestItem = "Got Weightlifter";
+    TownScreen& o = continueIn("Ogrin");
+    EXPECT_EQ(o.I_Previous, "");
+    clearMonsters();
+    const auto before = G.Map;
+    o.typeKey('2');
+    int differ = 0;
+    for (int r = 0; r < kMapRows; ++r)
+        for (std::size_t c = 0; c < before[r].size(); ++c) differ += G.Map[r][c] != before[r][c];
+    EXPECT_EQ(differ, 1);
+    EXPECT_EQ(cellAt(27, 7), '6');
+}
+
+TEST_F(FiguresTest, ContinuedGameLeavesAWalkingGateGuardWhereItStands) {
+    for (int r = 0; r <= 35; ++r) G.Map[r] = tyroliaData().rows[r];
+    setCell(21, 22, 'A');
+    setCell(19, 22, '$');
+    G.QuestItem = "Talk King";
+    TownScreen& t = continueIn("Tyrolia");
+    const auto map = G.Map;
+    platform::advance(3000);
+    EXPECT_EQ(G.Map, map);
+    EXPECT_FALSE(t.tmrmover->on());
+}
