@@ -29,6 +29,12 @@ QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
+double nearestFontScale(const std::string& name) {
+    // The old sans-serif screen font is narrow: a slightly smaller stand-in keeps the
+    // laid-out lines on one line.
+    return (name == "MS Sans Serif") ? 0.92 : 1.0;
+}
+
 std::string nearestFont(const std::string& name) {
     if (name == "MS Sans Serif" || name == "Arial") return "Liberation Sans";
     if (name == "Comic Sans MS") return "Comic Neue";
@@ -42,7 +48,7 @@ namespace {
 // The game's font names and their nearest free matches.
 QFont toQFont(const Font& f) {
     QFont q(QString::fromStdString(nearestFont(f.name)));
-    q.setPointSizeF(f.size);
+    q.setPointSizeF(f.size * nearestFontScale(f.name));
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);

@@ -15,6 +15,8 @@ namespace platform::qt {
 
 // The free font that stands in for one the game names.
 std::string nearestFont(const std::string& name);
+// The size factor that makes the stand-in take about the room of the named font.
+double nearestFontScale(const std::string& name);
 
 class Canvas;
 

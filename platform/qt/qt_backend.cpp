@@ -65,7 +65,9 @@ void setUpQt(bool realDialogs, bool realAudio) {
     QApplication::setApplicationName("varnholm");
     QApplication::setApplicationDisplayName("Varnholm");
     QApplication::setQuitOnLastWindowClosed(false); // the screens decide when the game ends
-    QApplication::setFont(QFont(QString::fromStdString(qt::nearestFont("MS Sans Serif")), 8));
+    QFont font(QString::fromStdString(qt::nearestFont("MS Sans Serif")));
+    font.setPointSizeF(8.25 * qt::nearestFontScale("MS Sans Serif"));
+    QApplication::setFont(font);
     setBackend(std::make_unique<qt::QtBackend>());
     if (realDialogs) setDialogBackend(std::make_unique<qt::QtDialogs>());
     else setDialogBackend(std::make_unique<ScriptedDialogs>());
