@@ -1,0 +1,123 @@
+#include "journey_fixture.h"
+
+#include "battle/register_screens.h"
+#include "core/register_screens.h"
+#include "core/shared_procedures.h"
+#include "map/register_screens.h"
+
+#include "platform/app.h"
+#include "platform/screens.h"
+
+#include <memory>
+
+UnderworldStandIn::UnderworldStandIn() : Form("Underworld") {
+    cmdleave.onClick = [] { Leave_Underworld(); };
+}
+
+void UnderworldStandIn::design() {
+    setCaption("Underworld");
+    cmdleave.setCaption("Leave the Underworld");
+}
+
+// As the Underworld's set-up: no free battle and no map monster to come back to.
+void UnderworldStandIn::Form_Load() {
+    ++loads;
+    G.FreeBattle = "Off";
+    G.EncounterX = -1;
+    G.EncounterY = -1;
+}
+
+void JourneyTest::SetUp() {
+    HeadlessTest::SetUp();
+    registerGameScreens();
+}
+
+void JourneyTest::registerGameScreens() {
+    registerCoreScreens();
+    registerMapScreens();
+    registerBattleScreens();
+    platform::registerScreen("Underworld", [] { return std::make_unique<UnderworldStandIn>(); });
+}
+
+void JourneyTest::beginKnightGame(const std::string& name) {
+    platform::Form& title = platform::screen("Introduction");
+    title.show();
+    boxes()
+        .input("BELORIN", "Type in the word that activates your magic sword. You were given this word in Farlumen.")
+        .ok("Supreme Knight Character Selected. Your sword is Gladonthard.");
+    ASSERT_TRUE(title.button("Command2").click());
+    boxes().input(name, "What is your name?").ok("Your name is " + name + ". If you are displeased, begin your journey anew.");
+    ASSERT_TRUE(title.button("cmdstart").click());
+    ASSERT_EQ(boxes().pending(), 0u);
+}
+
+TownScreen& JourneyTest::travelTo(const std::string& name) {
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"Dalmuth", "cmddalmuth"},   {"Osgaloth", "cmdosgaloth"}, {"Peromatica", "cmdperomatica"},
+        {"Palleth", "cmdpalleth"},   {"Ogrin", "cmdogrin"},       {"Tyrolia", "cmdtyrolia"},
+        {"SCircle", "cmdstonecircle"},
+    };
+    platform::Form& towns = platform::screen("Townselection");
+    for (const auto& [townName, button] : kButtons) {
+        if (name == townName) {
+            EXPECT_TRUE(towns.button(button).click()) << button;
+        }
+    }
+    platform::advance(25); // the town's piece starts once the click has been handled
+    return town(name);
+}
+
+void JourneyTest::walk(TownScreen& t, const std::string& keys) {
+    for (char k : keys) t.typeKey(k, true);
+}
+
+void JourneyTest::clearMonsters(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            char c = cellAt(row, column);
+            if (c >= 'a' && c <= 'u') setCell(row, column, 'A');
+        }
+    }
+}
+
+void JourneyTest::placeMonster(TownScreen& t, int row, int column, char letter) {
+    setCell(row, column, letter);
+    t.Draw_Position();
+}
+
+bool JourneyTest::onView(const std::string& name) {
+    platform::Form* f = platform::loadedScreen(name);
+    return f && f->visible();
+}
+
+int JourneyTest::slashUntilTheFightEnds(int mostBlows) {
+    Battle& b = battle();
+    int blows = 0;
+    while (b.loaded() && b.cmdslash.enabled() && blows < mostBlows) {
+        EXPECT_TRUE(b.cmdslash.click());
+        settle(); // the enemy's answer
+        ++blows;
+    }
+    EXPECT_LT(blows, mostBlows) << "the fight did not end";
+    return blows;
+}
+
+std::vector<std::string> JourneyTest::townMusicOpened() {
+    std::vector<std::string> out;
+    for (const auto& e : sound().events) {
+        if (e.device == "Music.midiplayer" && e.command == "Open") out.push_back(e.file);
+    }
+    return out;
+}
+
+std::string JourneyTest::lastTownPiece() {
+    std::vector<std::string> opened = townMusicOpened();
+    return opened.empty() ? "" : opened.back();
+}
+
+bool JourneyTest::isPieceOf(const std::string& file, int first, int count) {
+    for (int n = first; n < first + count; ++n) {
+        if (file == "vrh" + std::to_string(n) + ".mid") return true;
+    }
+    return false;
+}

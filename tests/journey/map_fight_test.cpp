@@ -1,0 +1,96 @@
+// A new Knight walks into Dalmuth, meets a wolf on the road, beats it and comes back to the
+// town as he left it.
+#include "journey_fixture.h"
+
+#include "core/status.h"
+
+#include "platform/screens.h"
+
+#include <algorithm>
+
+TEST_F(JourneyTest, ANewKnightMeetsAMonsterInDalmuthBeatsItAndGoesBackToTheTown) {
+    beginKnightGame();
+    EXPECT_TRUE(onView("Townselection"));
+    EXPECT_FALSE(isLoaded("Introduction"));
+    EXPECT_TRUE(isLoaded("Status"));
+    EXPECT_FALSE(onView("Status"));
+    EXPECT_TRUE(isLoaded("Music"));
+    EXPECT_FALSE(onView("Music"));
+    EXPECT_EQ(G.CharType, "Knight");
+    EXPECT_EQ(G.HP, 600);
+    EXPECT_EQ(G.Money, 10000);
+
+    TownScreen& dalmuth = travelTo("Dalmuth");
+    EXPECT_TRUE(dalmuth.visible());
+    EXPECT_FALSE(isLoaded("Townselection"));
+    EXPECT_EQ(G.Location, "Dalmuth");
+    EXPECT_EQ(G.Char_X, 3);
+    EXPECT_EQ(G.Char_Y, 2);
+    std::string firstPiece = lastTownPiece();
+    EXPECT_TRUE(isPieceOf(firstPiece, 1, 3)) << firstPiece;
+    EXPECT_EQ(townMusicCommands(), (std::vector<std::string>{"Open", "Play"}));
+
+    // The road east along row 3, and a wolf waiting at its fifth cell.
+    clearMonsters(2, 5, 1, 14);
+    placeMonster(dalmuth, 3, 9, 'c');
+    dalmuth.say("The farmer says, 'Mind the wolves on the road.'");
+    const std::string logBefore = dalmuth.TxtText.text();
+    const auto rowsBefore = mapRows();
+
+    boxes().ok("Enemy encountered!");
+    walk(dalmuth, "6666");
+    EXPECT_EQ(G.Char_X, 7) << "the fourth step is the one that meets the wolf";
+    EXPECT_EQ(G.EnemyName, "Wolf");
+    EXPECT_EQ(G.EncounterY, 3);
+    EXPECT_EQ(G.EncounterX, 9);
+    EXPECT_TRUE(onView("Battle"));
+    EXPECT_TRUE(dalmuth.loaded());
+    EXPECT_FALSE(dalmuth.visible());
+    EXPECT_EQ(townMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close"}));
+    EXPECT_TRUE(battle().tmrbattle.on());
+
+    // The set-up runs right after the step's handler.
+    settle();
+    EXPECT_FALSE(battle().tmrbattle.on());
+    EXPECT_EQ(battleMusicCommands(), (std::vector<std::string>{"Open", "Play"}));
+    EXPECT_GT(G.EnemyLife, 0);
+    EXPECT_TRUE(battle().cmdslash.enabled());
+    EXPECT_FALSE(battle().cmdgotown.enabled());
+
+    slashUntilTheFightEnds();
+    EXPECT_LE(G.EnemyLife, 0);
+    EXPECT_GT(G.HP, 0);
+    EXPECT_EQ(G.EnemiesKilled, 1);
+    EXPECT_GT(G.Experience, 0);
+    EXPECT_GT(G.Money, 10000);
+    EXPECT_EQ(G.EnemyName, "");
+    EXPECT_EQ(cellAt(3, 9), 'A') << "the beaten wolf's cell is ground again";
+    EXPECT_EQ(battleMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close"}));
+    EXPECT_TRUE(battle().cmdgotown.enabled());
+
+    ASSERT_TRUE(battle().cmdgotown.click());
+    EXPECT_FALSE(isLoaded("Battle"));
+    EXPECT_TRUE(dalmuth.visible());
+    EXPECT_FALSE(onView("Status"));
+    EXPECT_EQ(G.FreeBattle, "Off");
+    EXPECT_EQ(dalmuth.TxtText.text(), logBefore);
+    auto rowsExpected = rowsBefore;
+    rowsExpected[3][8] = 'A';
+    EXPECT_EQ(mapRows(), rowsExpected);
+    EXPECT_EQ(G.Char_X, 7);
+    EXPECT_EQ(G.Char_Y, 2);
+
+    platform::advance(25);
+    EXPECT_EQ(townMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close", "Open", "Play"}));
+    EXPECT_TRUE(isPieceOf(lastTownPiece(), 1, 3)) << lastTownPiece();
+    EXPECT_EQ(sound().playingFile, lastTownPiece());
+
+    // The road goes on where the wolf stood, and no fight is left over.
+    walk(dalmuth, "6");
+    EXPECT_EQ(G.Char_X, 8);
+    EXPECT_FALSE(isLoaded("Battle"));
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "Supreme Knight Character Selected. Your sword is Gladonthard.",
+                              "Your name is Aster. If you are displeased, begin your journey anew.",
+                              "Enemy encountered!"}));
+}
