@@ -157,15 +157,21 @@ void Status::tmrupdate_Timer() {
     Update_Return_Buttons();
 }
 
+// A fight on the battle screen is left through its own "Go back" only: the sheet can be on
+// view beside it (the save screen's "Go back to Game" shows both the sheet and the town).
+namespace {
+bool fightOnBattleScreen() { return loadedScreen("Battle") != nullptr; }
+} // namespace
+
 void Status::Update_Return_Buttons() {
     bool battleWaits = cmdrbattle.visible();
     cmdreturn.setVisible(!battleWaits);
-    cmdreturn.setEnabled(!battleWaits && G.Location != "Townselection");
+    cmdreturn.setEnabled(!battleWaits && G.Location != "Townselection" && !fightOnBattleScreen());
 }
 
 void Status::cmdreturn_Click() {
     // Covered by "Return to Battle": a fight is waiting, and the town cannot be reached from here.
-    if (cmdrbattle.visible()) return;
+    if (cmdrbattle.visible() || fightOnBattleScreen()) return;
     hide();
     Show_Location();
 }

@@ -1,6 +1,7 @@
 // The status sheet: its texts, its talisman pictures, its return buttons and the play clock.
 #include "stand_ins.h"
 
+#include "core/shared_procedures.h"
 #include "core/status.h"
 
 using platform::screen;
@@ -185,6 +186,31 @@ TEST_F(StatusTest, ReturnToBattleCoversReturnToGame) {
     EXPECT_FALSE(s.cmdrbattle.visible());
     EXPECT_TRUE(s.cmdreturn.visible());
     EXPECT_EQ(platform::screenAs<BattleStandIn>("Battle").loads, 1);
+}
+
+// "Go back to Game" leaves the sheet on view beside the town; a fight begun then is not fled
+// through the sheet.
+TEST_F(StatusTest, ReturnToGameLeadsNowhereWhileAFightIsOnTheBattleScreen) {
+    beginGame();
+    enterTown("Dalmuth");
+    Status& s = sheet();
+    s.show();
+    platform::advance(1000);
+    ASSERT_TRUE(s.cmdreturn.enabled());
+
+    Start_Battle();
+    s.cmdreturn.click(); // before the next tick
+    EXPECT_EQ(onView(), "Battle Status");
+    platform::advance(1000);
+    EXPECT_TRUE(s.cmdreturn.visible());
+    EXPECT_FALSE(s.cmdreturn.enabled());
+    EXPECT_EQ(onView(), "Battle Status");
+
+    // The fight's "Go back".
+    screen("Dalmuth").show();
+    screen("Battle").unload();
+    platform::advance(1000);
+    EXPECT_TRUE(s.cmdreturn.enabled());
 }
 
 TEST_F(StatusTest, FreeFightsFromTheTownSelectionOnlyLeadBackToTheBattle) {
