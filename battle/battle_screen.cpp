@@ -174,6 +174,7 @@ void Battle::bmidiplayer_Completed(int notifyCode) {
 }
 
 void Battle::cmdgotown_Click() {
+    if (deathBeforeLeaving()) return;
     bmidiplayer.command("Close");
     G.FreeBattle = "Off";
     Show_Location();

@@ -105,6 +105,9 @@ public:
     void mnuuworld_Click();
     void tmrdfairy_Timer();
     void tmranticheat_Timer();
+    // Both lives at 0 or below: the watch's verdict, given now. True when the character has
+    // died, so "Go back" and the enemy menus do not leave the death behind.
+    bool deathBeforeLeaving();
     // The screen itself
     void bmidiplayer_Completed(int notifyCode);
     void cmdgotown_Click();

@@ -47,6 +47,7 @@ const char* kQuoronaRises =
 } // namespace
 
 void Battle::pickEnemy(const char* item) {
+    if (deathBeforeLeaving()) return;
     int r = drawBelow(10);
     for (const Find& f : kFinds) {
         if (std::string(item) == f.item && r <= f.upTo) {
@@ -67,6 +68,7 @@ void Battle::mnursoldiers_Click() { pickEnemy("mnursoldiers"); }
 void Battle::mnudeadly_Click() { pickEnemy("mnudeadly"); }
 
 void Battle::mnuquorona_Click() {
+    if (deathBeforeLeaving()) return;
     G.EnemyName = "Quorona";
     msgBox(kQuoronaRises);
     tmrbattle.setEnabled(true);

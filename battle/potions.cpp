@@ -106,6 +106,14 @@ void Battle::mnuuworld_Click() {
     unload();
 }
 
+// The watch ticks once a second; a click in the meantime must not carry a dead character
+// out of the fight (to the town, or into the next free fight).
+bool Battle::deathBeforeLeaving() {
+    if (G.EnemyLife > 0 || G.HP > 0) return false;
+    tmranticheat_Timer();
+    return true;
+}
+
 // The double knock-out rule: when both lie at 0 or below, the character has died.
 void Battle::tmranticheat_Timer() {
     if (G.EnemyLife > 0 || G.HP > 0) return;

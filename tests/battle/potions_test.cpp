@@ -203,6 +203,46 @@ TEST_F(PotionsTest, BothDownIsADeathThoughTheWinWasBooked) {
     EXPECT_TRUE(battle().tmranticheat.on());
 }
 
+// "Go back" or the next free-battle enemy, clicked before the watch's tick, gets its verdict
+// at once: the character does not walk away dead.
+TEST_F(PotionsTest, BothDownIsADeathEvenWhenTheWayOutIsClickedBeforeTheWatchTicks) {
+    struct Case {
+        const char* way;
+        const char* freeBattle;
+        const char* item;
+    };
+    for (const Case& c : {Case{"Go back", "Off", "cmdgotown"}, Case{"Go back", "On", "cmdgotown"},
+                          Case{"the next enemy", "On", "mnuweak"}}) {
+        SCOPED_TRACE(std::string(c.way) + " with FreeBattle " + c.freeBattle);
+        SetUp();
+        fight("Knight", 4, "Wolf");
+        G.FreeBattle = c.freeBattle;
+        G.HP = 10;
+        G.EnemyLife = -3;
+        G.EnemyDamageMin = G.EnemyDamageMax = 100;
+        script({pick(9, 10), 0});
+        battle().tmreattack.setEnabled(true);
+        settle();
+        ASSERT_TRUE(battle().cmdgotown.enabled());
+        ASSERT_EQ(G.HP, -90);
+
+        boxes().ok("You die.");
+        auto* way = battle().find<platform::Clickable>(c.item);
+        ASSERT_TRUE(way && way->click());
+        EXPECT_TRUE(battle().visible());
+        EXPECT_EQ(G.FreeBattle, c.freeBattle);
+        EXPECT_EQ(G.EnemyName, "");
+        EXPECT_FALSE(battle().tmrbattle.on());
+        EXPECT_FALSE(battle().cmdgotown.enabled());
+        EXPECT_TRUE(battle().mnudfairy.enabled());
+        EXPECT_TRUE(battle().mnuuworld.enabled());
+        EXPECT_EQ(standIn("Dalmuth").loads, 0);
+        platform::advance(3000);
+        EXPECT_EQ(messages(), std::vector<std::string>{"You die."});
+        TearDown();
+    }
+}
+
 TEST_F(PotionsTest, TheDevelopersEditCanTriggerTheWatch) {
     fight("Knight", 4);
     G.HP = 0;
