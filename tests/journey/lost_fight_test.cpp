@@ -116,3 +116,41 @@ TEST_F(LostFightTest, WithoutADeathFairyTheUnderworldLeadsBackToTheTownWithAQuar
     EXPECT_EQ(G.Char_X, 3);
     EXPECT_FALSE(isLoaded("Battle"));
 }
+
+// The wolf falls to the blow that it answers with the Knight's death: the win is booked,
+// and the Knight has died all the same. "Go back" clicked at once does not carry a dead
+// character into the town.
+TEST_F(LostFightTest, ADeathInTheExchangeThatWonTheFightIsNotLeftBehindByGoingBack) {
+    beginKnightGame();
+    TownScreen& dalmuth = travelTo("Dalmuth");
+    clearMonsters(2, 5, 1, 14);
+    placeMonster(dalmuth, 3, 6, 'c');
+    G.WeaponPower = 400; // one blow fells any wolf
+    G.HP = 5;            // and any bite of his is the end
+    boxes().ok("Enemy encountered!");
+    walk(dalmuth, "6");
+    settle();
+    ASSERT_TRUE(battle().cmdslash.click());
+    settle();
+    ASSERT_LE(G.EnemyLife, 0);
+    ASSERT_LT(G.HP, 1);
+    EXPECT_EQ(G.EnemiesKilled, 1) << "the win is booked";
+    EXPECT_EQ(cellAt(3, 6), 'A');
+
+    boxes().ok("You die.");
+    battle().cmdgotown.click();
+    EXPECT_TRUE(onView("Battle"));
+    EXPECT_FALSE(dalmuth.visible());
+    EXPECT_FALSE(battle().cmdgotown.enabled());
+    EXPECT_TRUE(battle().mnudfairy.enabled());
+    EXPECT_TRUE(battle().mnuuworld.enabled());
+    platform::advance(3000);
+    EXPECT_EQ(messages().back(), "You die.") << "the watch fires once";
+
+    ASSERT_TRUE(battle().mnudfairy.click());
+    settle();
+    ASSERT_TRUE(battle().cmdgotown.click());
+    EXPECT_TRUE(dalmuth.visible());
+    EXPECT_EQ(G.HP, 600);
+    EXPECT_EQ(G.DeathFairies, 2);
+}
