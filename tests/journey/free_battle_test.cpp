@@ -55,3 +55,35 @@ TEST_F(JourneyTest, AFreeBattleFromTheTownSelectionIsWonAndGoBackReturnsToAFresh
     EXPECT_FALSE(isLoaded("Townselection"));
     EXPECT_TRUE(isPieceOf(lastTownPiece(), 10, 4)) << lastTownPiece();
 }
+
+// A Reaper is one of the dark enemies: his win sends the character straight to the
+// Underworld, and the way back leads to a fresh town selection, without music.
+TEST_F(JourneyTest, AFreeBattleLostToADarkEnemyGoesThroughTheUnderworldBackToTheTownSelection) {
+    beginKnightGame();
+    auto& towns = platform::screenAs<Townselection>("Townselection");
+    ASSERT_TRUE(towns.mnugexp.click());
+    platform::scriptRandom({0.05}); // the menu's draw: a Reaper
+    boxes().ok("You find a Reaper");
+    ASSERT_TRUE(battle().mnudeadly.click());
+    settle();
+    ASSERT_EQ(G.EnemyName, "Reaper");
+    slashUntilTheFightEnds();
+    EXPECT_LT(G.HP, 1);
+    EXPECT_FALSE(isLoaded("Battle"));
+    EXPECT_TRUE(onView("Underworld"));
+    EXPECT_EQ(G.EnemyName, "");
+    EXPECT_EQ(battleMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close"}));
+
+    G.QuestItem = "Hay";
+    auto& underworld = platform::screenAs<UnderworldStandIn>("Underworld");
+    ASSERT_TRUE(underworld.cmdleave.click());
+    EXPECT_FALSE(isLoaded("Underworld"));
+    EXPECT_TRUE(onView("Townselection"));
+    EXPECT_EQ(G.Location, "Townselection");
+    EXPECT_EQ(G.QuestItem, "");
+    EXPECT_EQ(G.FreeBattle, "Off");
+    EXPECT_EQ(G.HP, 150);
+    platform::advance(1000);
+    EXPECT_EQ(townMusicCommands(), std::vector<std::string>{});
+    EXPECT_EQ(messages().back(), "You find a Reaper");
+}

@@ -94,3 +94,61 @@ TEST_F(JourneyTest, ANewKnightMeetsAMonsterInDalmuthBeatsItAndGoesBackToTheTown)
                               "Your name is Aster. If you are displeased, begin your journey anew.",
                               "Enemy encountered!"}));
 }
+
+// Every town meets the battle alike: a wolf met on the first step from the start cell is
+// beaten, its cell cleared, and "Go back" brings back the town with a piece of its own.
+TEST_F(JourneyTest, InEveryTownAMonsterMetOnTheFirstStepIsBeatenAndGoBackReturnsThere) {
+    struct Town {
+        const char* name;
+        int firstPiece;
+        int pieces;
+    };
+    const Town towns[] = {{"Dalmuth", 1, 3}, {"Osgaloth", 4, 3}, {"Peromatica", 7, 3}, {"Palleth", 10, 4},
+                          {"Tyrolia", 14, 4}, {"Ogrin", 18, 4},   {"SCircle", 22, 3}};
+    struct Step {
+        char key;
+        int rows;
+        int columns;
+    };
+    const Step steps[] = {{'6', 0, 1}, {'2', 1, 0}, {'4', 0, -1}, {'8', -1, 0}};
+    for (const Town& t : towns) {
+        SCOPED_TRACE(t.name);
+        SetUp();
+        beginKnightGame();
+        TownScreen& town = travelTo(t.name);
+        clearMonsters(0, 50, 1, 200);
+        const int row = G.Char_Y + 1, column = G.Char_X + 1;
+        // The first step the town allows from its start cell, and a wolf one cell beyond it.
+        const Step* step = nullptr;
+        for (const Step& s : steps) {
+            char target = cellAt(row + s.rows, column + s.columns);
+            if (target && town.data().passable.find(target) != std::string::npos &&
+                cellAt(row + 2 * s.rows, column + 2 * s.columns)) {
+                step = &s;
+                break;
+            }
+        }
+        ASSERT_NE(step, nullptr) << "no step from the start cell";
+        const int wolfRow = row + 2 * step->rows, wolfColumn = column + 2 * step->columns;
+        placeMonster(town, wolfRow, wolfColumn, 'c');
+        auto rowsAfter = mapRows();
+        rowsAfter[wolfRow][wolfColumn - 1] = 'A';
+
+        boxes().ok("Enemy encountered!");
+        town.typeKey(step->key, true);
+        ASSERT_TRUE(onView("Battle"));
+        EXPECT_FALSE(town.visible());
+        settle();
+        slashUntilTheFightEnds();
+        ASSERT_TRUE(battle().cmdgotown.click());
+        EXPECT_TRUE(town.visible());
+        EXPECT_EQ(mapRows(), rowsAfter);
+        platform::advance(25);
+        EXPECT_EQ(townMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close", "Open", "Play"}));
+        EXPECT_TRUE(isPieceOf(lastTownPiece(), t.firstPiece, t.pieces)) << lastTownPiece();
+        platform::advance(10000); // the town's own timers run on
+        EXPECT_TRUE(town.visible());
+        EXPECT_FALSE(isLoaded("Battle"));
+        TearDown();
+    }
+}
