@@ -28,8 +28,13 @@ TEST_F(JourneyTest, TheStatusSheetFromATownAndBackWithThePlayClockRunningWhileIt
     EXPECT_FALSE(dalmuth.visible());
     EXPECT_TRUE(dalmuth.loaded());
     const std::int64_t opened = clockSeconds();
+    // The town's piece ends while the sheet is in front: another of the town's follows.
+    ASSERT_TRUE(sound().finishPiece());
     platform::advance(1000);
     EXPECT_EQ(clockSeconds(), opened + 1);
+    // (the device lets the finished piece go before it opens the next)
+    EXPECT_EQ(townMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close", "Open", "Play"}));
+    EXPECT_TRUE(isPieceOf(lastTownPiece(), 1, 3)) << lastTownPiece();
     EXPECT_EQ(status.lbltime.caption(), "Time Elapsed: " + std::to_string(G.Hours) + " hours, " +
                                             std::to_string(G.Minutes) + " minutes, " + std::to_string(G.Seconds) +
                                             " seconds");
@@ -52,8 +57,8 @@ TEST_F(JourneyTest, TheStatusSheetFromATownAndBackWithThePlayClockRunningWhileIt
     EXPECT_EQ(clockSeconds(), back + 125);
     EXPECT_LT(G.Seconds, 60);
     EXPECT_LT(G.Minutes, 60);
-    // The town's own piece played on; the sheet left it alone.
-    EXPECT_EQ(townMusicCommands(), (std::vector<std::string>{"Open", "Play"}));
+    // The sheet left the town's music alone.
+    EXPECT_EQ(townMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close", "Open", "Play"}));
 }
 
 TEST_F(JourneyTest, TheStatusWindowFromABattleAndReturnToBattleGoOnWithTheSameFight) {
