@@ -157,21 +157,22 @@ void Status::tmrupdate_Timer() {
     Update_Return_Buttons();
 }
 
-// A fight on the battle screen is left through its own "Go back" only: the sheet can be on
-// view beside it (the save screen's "Go back to Game" shows both the sheet and the town).
+// A fight on the battle screen, and a visit to the Underworld after one, is left through its
+// own way out only: the sheet can be on view beside it (the save screen's "Go back to Game"
+// shows both the sheet and the town).
 namespace {
-bool fightOnBattleScreen() { return loadedScreen("Battle") != nullptr; }
+bool awayFromTheTown() { return loadedScreen("Battle") != nullptr || loadedScreen("Underworld") != nullptr; }
 } // namespace
 
 void Status::Update_Return_Buttons() {
     bool battleWaits = cmdrbattle.visible();
     cmdreturn.setVisible(!battleWaits);
-    cmdreturn.setEnabled(!battleWaits && G.Location != "Townselection" && !fightOnBattleScreen());
+    cmdreturn.setEnabled(!battleWaits && G.Location != "Townselection" && !awayFromTheTown());
 }
 
 void Status::cmdreturn_Click() {
     // Covered by "Return to Battle": a fight is waiting, and the town cannot be reached from here.
-    if (cmdrbattle.visible() || fightOnBattleScreen()) return;
+    if (cmdrbattle.visible() || awayFromTheTown()) return;
     hide();
     Show_Location();
 }

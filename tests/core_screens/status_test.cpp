@@ -213,6 +213,24 @@ TEST_F(StatusTest, ReturnToGameLeadsNowhereWhileAFightIsOnTheBattleScreen) {
     EXPECT_TRUE(s.cmdreturn.enabled());
 }
 
+// Likewise after that fight was lost: the Underworld is left through its own way back.
+TEST_F(StatusTest, ReturnToGameLeadsNowhereDuringAVisitToTheUnderworld) {
+    beginGame();
+    enterTown("Dalmuth");
+    Status& s = sheet();
+    s.show();
+    screen("Dalmuth").hide();
+    screen("Underworld").show(); // the lost fight's "Underworld"
+    s.cmdreturn.click();
+    EXPECT_EQ(onView(), "Underworld Status");
+    platform::advance(1000);
+    EXPECT_FALSE(s.cmdreturn.enabled());
+
+    Leave_Underworld();
+    platform::advance(1000);
+    EXPECT_TRUE(s.cmdreturn.enabled());
+}
+
 TEST_F(StatusTest, FreeFightsFromTheTownSelectionOnlyLeadBackToTheBattle) {
     beginGame();
     screen("Townselection").menu("mnugexp").click();
