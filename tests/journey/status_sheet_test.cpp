@@ -150,3 +150,38 @@ TEST_F(JourneyTest, TheStatusSheetLeftBesideTheTownIsNoWayOutOfAFight) {
     platform::advance(1000);
     EXPECT_TRUE(status.cmdreturn.enabled()) << "with the fight over, the sheet leads back to the game again";
 }
+
+// Lost with the sheet beside the fight, the character goes to the Underworld, and the sheet
+// does not lead around it back into the town.
+TEST_F(JourneyTest, TheStatusSheetLeftBesideTheTownIsNoWayOutOfTheUnderworld) {
+    beginKnightGame();
+    TownScreen& dalmuth = travelTo("Dalmuth");
+    auto& status = platform::screenAs<Status>("Status");
+    clearMonsters(2, 5, 1, 14);
+    boxes().no().yes("Would you like to save your game?");
+    platform::dispatch([] { Visit_Inn(); });
+    ASSERT_TRUE(platform::screen("Quit").button("cmdgoback").click());
+    ASSERT_TRUE(status.visible());
+
+    placeMonster(dalmuth, 3, 6, 'k'); // a dragon: the Knight falls at its first blow
+    boxes().ok("Enemy encountered!");
+    walk(dalmuth, "6");
+    settle();
+    slashUntilTheFightEnds();
+    ASSERT_LT(G.HP, 1);
+    ASSERT_TRUE(battle().mnuuworld.click());
+    ASSERT_TRUE(onView("Underworld"));
+    ASSERT_TRUE(status.visible());
+
+    platform::advance(1000);
+    status.cmdreturn.click();
+    EXPECT_FALSE(dalmuth.visible()) << "the town came back past the Underworld";
+    EXPECT_FALSE(status.cmdreturn.enabled());
+    EXPECT_LT(G.HP, 1);
+
+    ASSERT_TRUE(platform::screenAs<UnderworldStandIn>("Underworld").cmdleave.click());
+    EXPECT_TRUE(dalmuth.visible());
+    EXPECT_EQ(G.HP, 150);
+    platform::advance(1000);
+    EXPECT_TRUE(status.cmdreturn.enabled());
+}
