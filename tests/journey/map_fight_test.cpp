@@ -152,3 +152,48 @@ TEST_F(JourneyTest, InEveryTownAMonsterMetOnTheFirstStepIsBeatenAndGoBackReturns
         TearDown();
     }
 }
+
+// The experience of one fight becomes a level at the next fight's set-up; meanwhile the
+// status sheet shows the experience still to gain below zero.
+TEST_F(JourneyTest, ExperienceWonOnTheMapBecomesALevelAtTheNextFight) {
+    beginKnightGame();
+    TownScreen& dalmuth = travelTo("Dalmuth");
+    auto& status = platform::screenAs<Status>("Status");
+    clearMonsters(2, 5, 1, 14);
+    placeMonster(dalmuth, 3, 6, 'c');
+    placeMonster(dalmuth, 4, 8, 'c');
+    G.Experience = 90;
+
+    boxes().ok("Enemy encountered!");
+    walk(dalmuth, "6");
+    settle();
+    slashUntilTheFightEnds();
+    ASSERT_TRUE(battle().cmdgotown.click());
+    ASSERT_GE(G.Experience, 100);
+    EXPECT_EQ(G.Level, 1);
+
+    dalmuth.typeKey('p');
+    platform::advance(1000);
+    EXPECT_EQ(status.lblexperience.caption(), "Experience:" + std::to_string(G.Experience) +
+                                                  "  Experience to gain until Levelup: " +
+                                                  std::to_string(100 - G.Experience));
+    EXPECT_EQ(status.lbllevel.caption(), "Level:1");
+    ASSERT_TRUE(status.cmdreturn.click());
+
+    // East again: the second wolf is below, beside the road.
+    boxes().ok("Enemy encountered!");
+    walk(dalmuth, "666");
+    ASSERT_EQ(G.Char_X, 7);
+    boxes().ok("You have gained enough experience and leveled up!").ok("You are now Level 2.");
+    settle();
+    EXPECT_EQ(G.Level, 2);
+    EXPECT_EQ(G.HP, 1200);
+    EXPECT_EQ(G.NextLevelExp, 300);
+    EXPECT_EQ(battle().lbllevel.caption(), "Level:2");
+    slashUntilTheFightEnds();
+    ASSERT_TRUE(battle().cmdgotown.click());
+    EXPECT_EQ(cellAt(4, 8), 'A');
+    dalmuth.typeKey('p');
+    platform::advance(1000);
+    EXPECT_EQ(status.lbllevel.caption(), "Level:2");
+}
