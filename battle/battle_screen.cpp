@@ -259,8 +259,21 @@ void Battle::playSound(const std::string& file) { MediaPlayer2.setFileName(file)
 void Battle::stopMusic() { bmidiplayer.command("Close"); }
 
 void Battle::goToUnderworld() {
-    if (Form* underworld = findScreen("Underworld")) underworld->show();
+    enterUnderworld();
     unload();
+}
+
+// The dead go to the Underworld. Where the game has no Underworld to visit, the character
+// comes straight back by its way out, so a lost fight never leaves the game without a window.
+void Battle::enterUnderworld() {
+    if (Form* underworld = findScreen("Underworld")) {
+        underworld->show();
+        return;
+    }
+    G.FreeBattle = "Off";
+    G.EncounterX = -1;
+    G.EncounterY = -1;
+    Leave_Underworld();
 }
 
 // Empties the battle log and shows the character's values again.
