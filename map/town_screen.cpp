@@ -214,7 +214,13 @@ void TownScreen::takeStep(Step step) {
     case Step::Right: column += 1; break;
     }
     const char target = cellAt(row, column);
-    if (!G.WalkThroughWalls && !passable(target, step)) return;
+    if (G.WalkThroughWalls) {
+        // Through walls, but never off the map's rows or left of its first column: past a
+        // row's end is as far as the character can stray.
+        if (row < 0 || row >= kMapRows || column < 1) return;
+    } else if (!passable(target, step)) {
+        return;
+    }
 
     escortStep();
     switch (step) {
