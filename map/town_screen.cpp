@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 using platform::Color;
 
@@ -33,6 +34,19 @@ bool listed(const std::vector<const char*>& stages, const std::string& stage) {
 }
 
 void place(platform::Control& c, const platform::Rect& r) { c.setGeometry(r.left, r.top, r.width, r.height); }
+
+// An item picture fills its 50 by 50 box: one drawn at another size (Tyrolia's staff) is
+// stretched to it.
+void fitToBox(platform::PictureBox& p, const platform::Rect& box) {
+    const platform::ImagePtr& src = p.picture();
+    if (!src || src->empty() || (src->width == box.width && src->height == box.height)) return;
+    auto out = std::make_shared<platform::Image>(box.width, box.height);
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x)
+            out->at(x, y) = src->at(x * src->width / box.width, y * src->height / box.height);
+    }
+    p.setPicture(out);
+}
 
 } // namespace
 
@@ -86,6 +100,7 @@ void TownScreen::design() {
         place(*items[i], data_.items[i].place);
         items[i]->setVisible(false);
         items[i]->loadPicture(items[i]->name());
+        fitToBox(*items[i], data_.items[i].place);
     }
     if (tmrmover) {
         tmrmover->setInterval(data_.moverInterval);
