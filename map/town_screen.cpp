@@ -93,7 +93,7 @@ void TownScreen::design() {
     if (lblfind) {
         place(*lblfind, data_.lblfind);
         lblfind->setCaption("Find");
-        lblfind->setFont(kComic);
+        lblfind->setFont(data_.lblfindFont);
         lblfind->setVisible(false);
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
