@@ -1,5 +1,6 @@
 #include "town_screen.h"
 
+#include "cells.h"
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
@@ -221,13 +222,9 @@ bool TownScreen::passable(char letter, Step step) const {
 }
 
 void TownScreen::takeStep(Step step) {
-    int row = G.Char_Y + 1, column = G.Char_X + 1;
-    switch (step) {
-    case Step::Up: row -= 1; break;
-    case Step::Down: row += 1; break;
-    case Step::Left: column -= 1; break;
-    case Step::Right: column += 1; break;
-    }
+    const int rowStep = step == Step::Up ? -1 : step == Step::Down ? 1 : 0;
+    const int columnStep = step == Step::Left ? -1 : step == Step::Right ? 1 : 0;
+    const int row = charRow(rowStep), column = charColumn(columnStep);
     const char target = cellAt(row, column);
     if (G.WalkThroughWalls) {
         // Through walls, but never off the map's rows or left of its first column: past a
@@ -255,7 +252,7 @@ void TownScreen::takeStep(Step step) {
 
 void TownScreen::forgePath() {
     if (!G.ForgePath) return;
-    setCell(G.Char_Y, G.Char_X + 1, 'A');
+    setCell(charRow(-1), charColumn(0), 'A');
     Draw_Position();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -138,6 +139,30 @@ TEST_F(MovementTest, WalkingThroughWallsStaysOnTheMapsRows) {
         for (std::size_t c = 0; c < map[r].size(); ++c)
             if (G.Map[r][c] != map[r][c]) { EXPECT_EQ(G.Map[r][c], 'A') << r << ", " << c + 1; }
     }
+    EXPECT_FALSE(battle().loaded());
+}
+
+// The developer screen can put the character at any whole-number place: far off the map
+// every cell is black and none is read, written or met.
+TEST_F(MovementTest, AtTheEndsOfTheNumberRangeNothingIsReadOrWritten) {
+    TownScreen& t = standIn("Dalmuth", 10, 10);
+    usePlainPictures(t);
+    G.WalkThroughWalls = true;
+    G.ForgePath = true;
+    const auto map = G.Map;
+    const std::int32_t ends[] = {INT32_MAX, INT32_MIN};
+    for (std::int32_t x : ends) {
+        for (std::int32_t y : ends) {
+            G.Char_X = x;
+            G.Char_Y = y;
+            for (char key : std::string("8246ft")) t.typeKey(key);
+            t.Draw_Position();
+            for (int vy = -3; vy <= 3; ++vy)
+                for (int vx = -3; vx <= 3; ++vx)
+                    if (vx || vy) { EXPECT_EQ(cellColour(t, vx, vy), platform::kBlack) << x << ", " << y; }
+        }
+    }
+    EXPECT_EQ(G.Map, map);
     EXPECT_FALSE(battle().loaded());
 }
 
