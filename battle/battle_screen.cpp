@@ -92,6 +92,7 @@ void Battle::design() {
     lblehp.setFont({"MS Sans Serif", 13.5});
     txtmain.setGeometry(360, 16, 329, 185);
     txtmain.setMultiLine(true);
+    txtmain.setVerticalScrollBar(true);
     txtmain.setBackColor(kBlack);
     txtmain.setForeColor(kLogText);
     // The enemy's picture is shown at its own size and clipped by the frame.

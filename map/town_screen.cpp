@@ -77,6 +77,7 @@ void TownScreen::design() {
 
     place(TxtText, data_.txtText);
     TxtText.setMultiLine(true);
+    TxtText.setVerticalScrollBar(true);
     TxtText.setEnabled(false);
     TxtText.setFont(kComicBold);
     TxtText.setForeColor(kLogText);
