@@ -19,17 +19,18 @@ struct Move {
     std::int32_t GameState::*source;
     std::int32_t GameState::*destination;
     const char* thanks;
+    bool deposit; // the destination is the account
 };
 
 const std::array<Move, 4> kMoves = {{
     {"Deposit Money", "How much money do you wish to deposit?", &GameState::Money, &GameState::BankMoney,
-     "Thank you for the deposit!"},
+     "Thank you for the deposit!", true},
     {"Deposit Potions", "How many potions do you wish to deposit?", &GameState::LifePotions, &GameState::BankPotions,
-     "Thank you for the deposit!"},
+     "Thank you for the deposit!", true},
     {"Withdraw Money", "How much money do you wish to withdraw?", &GameState::BankMoney, &GameState::Money,
-     "Use the money wisely."},
+     "Use the money wisely.", false},
     {"Withdraw Potions", "How many potions do you wish to withdraw?", &GameState::BankPotions,
-     &GameState::LifePotions, "Use the potions wisely."},
+     &GameState::LifePotions, "Use the potions wisely.", false},
 }};
 
 const char* kScolding = "Hey! What are you trying to do here? Use the bank properly!";
@@ -95,8 +96,14 @@ void Bank::Bank_Move(int row) {
         msgBox(kScolding);
         return;
     }
-    addTo(destination, *v);
-    addTo(source, -*v);
+    // The account side first, then what the character carries.
+    if (move.deposit) {
+        addTo(destination, *v);
+        addTo(source, -*v);
+    } else {
+        addTo(source, -*v);
+        addTo(destination, *v);
+    }
     msgBox(move.thanks);
     Caption_Labels();
 }
