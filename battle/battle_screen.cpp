@@ -215,6 +215,11 @@ void Battle::mnustats_Click() {
     status->show();
     hide();
     if (auto* back = status->find<Button>("cmdrbattle")) back->setVisible(true);
+    // The covered "Return to Game" must not lead out of the fight meanwhile.
+    if (auto* toGame = status->find<Button>("cmdreturn")) {
+        toGame->setVisible(false);
+        toGame->setEnabled(false);
+    }
 }
 
 std::array<Button*, 12> Battle::actionButtons() {
