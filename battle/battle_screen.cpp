@@ -92,6 +92,7 @@ void Battle::design() {
     lblehp.setFont({"MS Sans Serif", 13.5});
     txtmain.setGeometry(360, 16, 329, 185);
     txtmain.setMultiLine(true);
+    txtmain.setVerticalScrollBar(true);
     txtmain.setBackColor(kBlack);
     txtmain.setForeColor(kLogText);
     // The enemy's picture is shown at its own size and clipped by the frame.
@@ -215,6 +216,11 @@ void Battle::mnustats_Click() {
     status->show();
     hide();
     if (auto* back = status->find<Button>("cmdrbattle")) back->setVisible(true);
+    // The covered "Return to Game" must not lead out of the fight meanwhile.
+    if (auto* toGame = status->find<Button>("cmdreturn")) {
+        toGame->setVisible(false);
+        toGame->setEnabled(false);
+    }
 }
 
 std::array<Button*, 12> Battle::actionButtons() {
@@ -260,8 +266,21 @@ void Battle::playSound(const std::string& file) { MediaPlayer2.setFileName(file)
 void Battle::stopMusic() { bmidiplayer.command("Close"); }
 
 void Battle::goToUnderworld() {
-    if (Form* underworld = findScreen("Underworld")) underworld->show();
+    enterUnderworld();
     unload();
+}
+
+// The dead go to the Underworld. Where the game has no Underworld to visit, the character
+// comes straight back by its way out, so a lost fight never leaves the game without a window.
+void Battle::enterUnderworld() {
+    if (Form* underworld = findScreen("Underworld")) {
+        underworld->show();
+        return;
+    }
+    G.FreeBattle = "Off";
+    G.EncounterX = -1;
+    G.EncounterY = -1;
+    Leave_Underworld();
 }
 
 // Empties the battle log and shows the character's values again.

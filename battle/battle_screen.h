@@ -164,6 +164,7 @@ private:
     bool bookVictory();      // false when After_Battle opened the ending
     void bookDefeat();
     void godModeRefill();
+    void enterUnderworld();
 
     // The kill's bookkeeping shared by the instant kills and a won Time Erase.
     void killFirstSteps();

@@ -16,7 +16,7 @@ namespace {
 
 const char* kThiefRiddle =
     "Take the word that sends a man into exile,\r\n"
-    "add the gambler's cubes, but their last letter leave a while,\r\n"
+    "add a gambler's die, but its last letter leave a while,\r\n"
     "then the first of the drink that is poured in the afternoon:\r\n"
     "put them together and you will know me soon.\r\n"
     "I am a BANDIT!";

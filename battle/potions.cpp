@@ -100,7 +100,7 @@ void Battle::tmrdfairy_Timer() {
 }
 
 void Battle::mnuuworld_Click() {
-    if (Form* underworld = findScreen("Underworld")) underworld->show();
+    enterUnderworld();
     mnuuworld.setEnabled(false);
     mnudfairy.setEnabled(false);
     unload();

@@ -1,18 +1,7 @@
 #include "access_code.h"
 
-#include <cstdlib>
-
 const std::string& accessCode() {
-    static const std::string code = [] {
-        std::string fallback = "QUILLSANDBOXWREN";
-        const char* setting = std::getenv("VARNHOLM_ACCESS_CODE");
-        if (!setting || !*setting) return fallback;
-        std::string s = setting;
-        for (char c : s) {
-            if (c < 'A' || c > 'Z') return fallback;
-        }
-        return s;
-    }();
+    static const std::string code = "QUILLSANDBOXWREN";
     return code;
 }
 

@@ -2,8 +2,7 @@
 // The access code typed on the title screen's "Quit" button, which opens the developer screen.
 #include <string>
 
-// The code: "QUILLSANDBOXWREN" unless the VARNHOLM_ACCESS_CODE setting names another
-// (capital letters only).
+// The code: "QUILLSANDBOXWREN", the same one the ending's hint quotes.
 const std::string& accessCode();
 
 // Feeds one key code into the typed text `typed`, by the pair rule: a letter of the code is

@@ -12,24 +12,27 @@ using namespace platform;
 
 namespace {
 
-// An amount goes from the source field to the destination field.
+// An amount goes from the source field to the destination field; the move then shows the
+// new amounts in its two labels, the carried one and the account's.
 struct Move {
     const char* title;
     const char* prompt;
     std::int32_t GameState::*source;
     std::int32_t GameState::*destination;
     const char* thanks;
+    bool deposit; // the destination is the account
+    bool money;   // coins, else Life potions
 };
 
 const std::array<Move, 4> kMoves = {{
     {"Deposit Money", "How much money do you wish to deposit?", &GameState::Money, &GameState::BankMoney,
-     "Thank you for the deposit!"},
+     "Thank you for the deposit!", true, true},
     {"Deposit Potions", "How many potions do you wish to deposit?", &GameState::LifePotions, &GameState::BankPotions,
-     "Thank you for the deposit!"},
+     "Thank you for the deposit!", true, false},
     {"Withdraw Money", "How much money do you wish to withdraw?", &GameState::BankMoney, &GameState::Money,
-     "Use the money wisely."},
+     "Use the money wisely.", false, true},
     {"Withdraw Potions", "How many potions do you wish to withdraw?", &GameState::BankPotions,
-     &GameState::LifePotions, "Use the potions wisely."},
+     &GameState::LifePotions, "Use the potions wisely.", false, false},
 }};
 
 const char* kScolding = "Hey! What are you trying to do here? Use the bank properly!";
@@ -68,12 +71,18 @@ void Bank::design() {
     cmdwpotions.setCaption("Withdraw Potions");
 }
 
-void Bank::Form_Load() { Caption_Labels(); }
+void Bank::Form_Load() {
+    Caption_Money();
+    Caption_Potions();
+}
 
-void Bank::Caption_Labels() {
+void Bank::Caption_Money() {
     lblmoney.setCaption("Money: " + std::to_string(G.Money));
-    lblpotions.setCaption("Potions: " + std::to_string(G.LifePotions));
     lbldmoney.setCaption("Money: " + std::to_string(G.BankMoney));
+}
+
+void Bank::Caption_Potions() {
+    lblpotions.setCaption("Potions: " + std::to_string(G.LifePotions));
     lbldpotions.setCaption("Potions: " + std::to_string(G.BankPotions));
 }
 
@@ -95,10 +104,17 @@ void Bank::Bank_Move(int row) {
         msgBox(kScolding);
         return;
     }
-    addTo(destination, *v);
-    addTo(source, -*v);
+    // The account side first, then what the character carries.
+    if (move.deposit) {
+        addTo(destination, *v);
+        addTo(source, -*v);
+    } else {
+        addTo(source, -*v);
+        addTo(destination, *v);
+    }
     msgBox(move.thanks);
-    Caption_Labels();
+    if (move.money) Caption_Money();
+    else Caption_Potions();
 }
 
 void Bank::cmdreturn_Click() {

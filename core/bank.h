@@ -36,5 +36,6 @@ private:
     // One of the four moves, by its row: 0 deposit money, 1 deposit potions, 2 withdraw
     // money, 3 withdraw potions.
     void Bank_Move(int row);
-    void Caption_Labels();
+    void Caption_Money();   // lblmoney and lbldmoney
+    void Caption_Potions(); // lblpotions and lbldpotions
 };

@@ -17,22 +17,22 @@ std::int32_t Max_MP() {
 }
 
 namespace {
-bool rowInRange(int row) { return row >= 0 && row < kMapRows; }
+bool rowInRange(std::int64_t row) { return row >= 0 && row < kMapRows; }
 } // namespace
 
-char cellAt(int row, int column) {
+char cellAt(std::int64_t row, std::int64_t column) {
     if (!rowInRange(row) || column < 1) return '\0';
     const std::string& r = G.Map[row];
     if (static_cast<std::size_t>(column) > r.size()) return '\0';
     return r[column - 1];
 }
 
-std::string cellText(int row, int column) {
+std::string cellText(std::int64_t row, std::int64_t column) {
     char c = cellAt(row, column);
     return c ? std::string(1, c) : std::string();
 }
 
-bool setCell(int row, int column, char letter) {
+bool setCell(std::int64_t row, std::int64_t column, char letter) {
     if (!rowInRange(row) || column < 1) return false;
     std::string& r = G.Map[row];
     if (static_cast<std::size_t>(column) > r.size()) return false;
@@ -40,11 +40,11 @@ bool setCell(int row, int column, char letter) {
     return true;
 }
 
-void setCells(int row, int column, const std::string& letters) {
-    for (std::size_t i = 0; i < letters.size(); ++i) setCell(row, column + static_cast<int>(i), letters[i]);
+void setCells(std::int64_t row, std::int64_t column, const std::string& letters) {
+    for (std::size_t i = 0; i < letters.size(); ++i) setCell(row, column + static_cast<std::int64_t>(i), letters[i]);
 }
 
-char charCell() { return cellAt(G.Char_Y + 1, G.Char_X + 1); }
+char charCell() { return cellAt(std::int64_t{G.Char_Y} + 1, std::int64_t{G.Char_X} + 1); }
 
 const std::string& mapRow(int row) {
     static const std::string none;

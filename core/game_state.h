@@ -84,12 +84,12 @@ std::int32_t Max_MP();
 
 // Cells are (row, column): a Map row index 0..50 and a letter position counted from 1.
 // A cell outside the rows or past its row's end has no letter ('\0') and is never written.
-char cellAt(int row, int column);
+char cellAt(std::int64_t row, std::int64_t column);
 // The cell as a one-letter text, or "" for a cell outside the map.
-std::string cellText(int row, int column);
-bool setCell(int row, int column, char letter);
+std::string cellText(std::int64_t row, std::int64_t column);
+bool setCell(std::int64_t row, std::int64_t column, char letter);
 // Writes letters over consecutive cells from `column` on, as far as the row reaches.
-void setCells(int row, int column, const std::string& letters);
+void setCells(std::int64_t row, std::int64_t column, const std::string& letters);
 // The character's own cell: (Char_Y + 1, Char_X + 1).
 char charCell();
 const std::string& mapRow(int row); // "" outside 0..50

@@ -39,13 +39,14 @@ std::string upper(std::string s) {
     return s;
 }
 
-// The saved-game file cannot hold a double quote in a text, so a name or word with one is
-// refused and asked for again.
-std::string askWithoutQuotes(const std::string& prompt, const std::string& title) {
+// The saved-game file cannot hold a double quote or a line break in a text (a pasted answer
+// can carry one), so a name or word with either is refused and asked for again: the game
+// could never be saved with it.
+std::string askSavableText(const std::string& prompt, const std::string& title) {
     for (;;) {
         std::string answer = inputBox(prompt, title);
-        if (answer.find('"') == std::string::npos) return answer;
-        msgBox("Names and words may not contain the double quote character (\"). Please try again.");
+        if (answer.find_first_of("\"\r\n") == std::string::npos) return answer;
+        msgBox("Names and words may not contain the double quote character (\") or a line break. Please try again.");
     }
 }
 
@@ -119,7 +120,7 @@ void Introduction::Command1_Click() {
 }
 
 void Introduction::Command2_Click() {
-    G.SwordWord = upper(askWithoutQuotes(
+    G.SwordWord = upper(askSavableText(
         "Type in the word that activates your magic sword. You were given this word in Farlumen.", ""));
     for (const SwordChoice& s : kSwordWords) {
         if (G.SwordWord == s.word) {
@@ -138,7 +139,7 @@ void Introduction::Command2_Click() {
 }
 
 void Introduction::cmdstart_Click() {
-    G.CharName = askWithoutQuotes("What is your name?", "Varnholm");
+    G.CharName = askSavableText("What is your name?", "Varnholm");
     if (G.CharName.empty()) {
         msgBox("You didn't enter in a name, Stranger!");
         G.CharName = "Stranger";

@@ -10,7 +10,7 @@
 
 using namespace platform;
 
-FileDialogSpec savedGameDialog(const std::string& title) {
+FileDialogOptions savedGameDialog(const std::string& title) {
     return {title, "SaveGame.vrh", "vrh", "Saved Games (*.vrh)|*.vrh|All Files (*.*)|*.*"};
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 // The open or save dialog for saved games, with its title.
-platform::FileDialogSpec savedGameDialog(const std::string& title);
+platform::FileDialogOptions savedGameDialog(const std::string& title);
 
 // "Continue" on the title screen: asks for a saved game and, when it is accepted, restores
 // it and shows the saved town. Returns true when the title screen is to be unloaded.

@@ -1,4 +1,5 @@
 // The encounter check after each step: a monster beside the character starts a battle.
+#include "cells.h"
 #include "monsters.h"
 
 #include "core/game_state.h"
@@ -18,10 +19,10 @@ struct Neighbour {
 void Check_For_Enemies() {
     // Up, left, down, right: the first monster among them is fought.
     const Neighbour neighbours[] = {
-        {G.Char_Y, G.Char_X + 1},
-        {G.Char_Y + 1, G.Char_X},
-        {G.Char_Y + 2, G.Char_X + 1},
-        {G.Char_Y + 1, G.Char_X + 2},
+        {charRow(-1), charColumn(0)},
+        {charRow(0), charColumn(-1)},
+        {charRow(1), charColumn(0)},
+        {charRow(0), charColumn(1)},
     };
     for (const Neighbour& n : neighbours) {
         char letter = G.Invisible ? 'A' : cellAt(n.row, n.column);

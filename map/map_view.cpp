@@ -1,5 +1,7 @@
 #include "map_view.h"
 
+#include "cells.h"
+
 #include "core/game_state.h"
 
 namespace {
@@ -82,14 +84,14 @@ void MapView::Draw_Position() {
     char centreLetter = '\0';
     for (G.View_Y = -3; G.View_Y <= 3; ++G.View_Y) {
         for (G.View_X = -3; G.View_X <= 3; ++G.View_X) {
-            const int y = G.Char_Y + G.View_Y;
-            const int x = G.Char_X + G.View_X;
+            const std::int64_t y = std::int64_t{G.Char_Y} + G.View_Y;
+            const std::int64_t x = std::int64_t{G.Char_X} + G.View_X;
             bool outside = false;
             if (y < 1) { Blue(); outside = true; }
             if (x < 1) { Blue(); outside = true; }
             if (x > width) { Blue(); outside = true; }
             if (y > kLastTownRow) { Blue(); outside = true; }
-            const char letter = cellAt(y + 1, x + 1);
+            const char letter = cellAt(cellIndex(y + 1), cellIndex(x + 1));
             if (G.View_X == 0 && G.View_Y == 0) {
                 centreOutside = outside;
                 centreLetter = letter;

@@ -91,6 +91,7 @@ struct TownData {
     const char* helpLine = nullptr;
     std::vector<ItemControl> items;
     platform::Rect lblfind; // width 0: no "Find" label
+    platform::Font lblfindFont; // the screen's own font unless the town gives one
 };
 
 // The help line at the foot of the six towns other than Dalmuth.

@@ -2,6 +2,7 @@
 // guard, the stone circle's thrown guard) and the escorts that follow the character.
 #include "town_screen.h"
 
+#include "cells.h"
 #include "monsters.h"
 
 #include "core/arithmetic.h"
@@ -41,8 +42,8 @@ void TownScreen::escortStep() {
     findFollower();
     // A follower found nowhere on the map starts behind the character and erases nothing.
     if (!I_Previous.empty()) setCell(I_Y, I_X, I_Previous[0]);
-    I_Previous = cellText(G.Char_Y + 1, G.Char_X + 1);
-    setCell(G.Char_Y + 1, G.Char_X + 1, letter);
+    I_Previous = cellText(charRow(0), charColumn(0));
+    setCell(charRow(0), charColumn(0), letter);
     store(I_Y, static_cast<std::int64_t>(G.Char_Y) + 1);
     store(I_X, static_cast<std::int64_t>(G.Char_X) + 1);
 }

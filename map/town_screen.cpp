@@ -1,5 +1,6 @@
 #include "town_screen.h"
 
+#include "cells.h"
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 using platform::Color;
 
@@ -33,6 +35,19 @@ bool listed(const std::vector<const char*>& stages, const std::string& stage) {
 }
 
 void place(platform::Control& c, const platform::Rect& r) { c.setGeometry(r.left, r.top, r.width, r.height); }
+
+// An item picture fills its 50 by 50 box: one drawn at another size (Tyrolia's staff) is
+// stretched to it.
+void fitToBox(platform::PictureBox& p, const platform::Rect& box) {
+    const platform::ImagePtr& src = p.picture();
+    if (!src || src->empty() || (src->width == box.width && src->height == box.height)) return;
+    auto out = std::make_shared<platform::Image>(box.width, box.height);
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x)
+            out->at(x, y) = src->at(x * src->width / box.width, y * src->height / box.height);
+    }
+    p.setPicture(out);
+}
 
 } // namespace
 
@@ -62,6 +77,7 @@ void TownScreen::design() {
 
     place(TxtText, data_.txtText);
     TxtText.setMultiLine(true);
+    TxtText.setVerticalScrollBar(true);
     TxtText.setEnabled(false);
     TxtText.setFont(kComicBold);
     TxtText.setForeColor(kLogText);
@@ -79,13 +95,14 @@ void TownScreen::design() {
     if (lblfind) {
         place(*lblfind, data_.lblfind);
         lblfind->setCaption("Find");
-        lblfind->setFont(kComic);
+        lblfind->setFont(data_.lblfindFont);
         lblfind->setVisible(false);
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         place(*items[i], data_.items[i].place);
         items[i]->setVisible(false);
         items[i]->loadPicture(items[i]->name());
+        fitToBox(*items[i], data_.items[i].place);
     }
     if (tmrmover) {
         tmrmover->setInterval(data_.moverInterval);
@@ -206,15 +223,17 @@ bool TownScreen::passable(char letter, Step step) const {
 }
 
 void TownScreen::takeStep(Step step) {
-    int row = G.Char_Y + 1, column = G.Char_X + 1;
-    switch (step) {
-    case Step::Up: row -= 1; break;
-    case Step::Down: row += 1; break;
-    case Step::Left: column -= 1; break;
-    case Step::Right: column += 1; break;
-    }
+    const int rowStep = step == Step::Up ? -1 : step == Step::Down ? 1 : 0;
+    const int columnStep = step == Step::Left ? -1 : step == Step::Right ? 1 : 0;
+    const int row = charRow(rowStep), column = charColumn(columnStep);
     const char target = cellAt(row, column);
-    if (!G.WalkThroughWalls && !passable(target, step)) return;
+    if (G.WalkThroughWalls) {
+        // Through walls, but never off the map's rows or left of its first column: past a
+        // row's end is as far as the character can stray.
+        if (row < 0 || row >= kMapRows || column < 1) return;
+    } else if (!passable(target, step)) {
+        return;
+    }
 
     escortStep();
     switch (step) {
@@ -234,7 +253,7 @@ void TownScreen::takeStep(Step step) {
 
 void TownScreen::forgePath() {
     if (!G.ForgePath) return;
-    setCell(G.Char_Y, G.Char_X + 1, 'A');
+    setCell(charRow(-1), charColumn(0), 'A');
     Draw_Position();
 }
 

@@ -158,6 +158,10 @@ void TextBox::setLocked(bool l) {
     locked_ = l;
     changed();
 }
+void TextBox::setVerticalScrollBar(bool v) {
+    vscroll_ = v;
+    changed();
+}
 void TextBox::setFont(const Font& f) {
     font_ = f;
     changed();
@@ -180,6 +184,7 @@ void TextBox::reset() {
     caret_ = 0;
     multiLine_ = true;
     locked_ = false;
+    vscroll_ = false;
     font_ = Font{};
     fore_ = kWindowText;
     back_ = kWhite;

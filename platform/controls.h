@@ -141,6 +141,9 @@ public:
     void setMultiLine(bool m);
     bool locked() const { return locked_; }
     void setLocked(bool l);
+    // A vertical scroll bar shown at all times (otherwise one shows when the text needs it).
+    bool verticalScrollBar() const { return vscroll_; }
+    void setVerticalScrollBar(bool v);
     const Font& font() const { return font_; }
     void setFont(const Font& f);
     Color foreColor() const { return fore_; }
@@ -156,6 +159,7 @@ private:
     std::size_t caret_ = 0;
     bool multiLine_ = true;
     bool locked_ = false;
+    bool vscroll_ = false;
     Font font_;
     Color fore_ = kWindowText;
     Color back_ = kWhite;

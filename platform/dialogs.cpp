@@ -34,8 +34,8 @@ std::string inputBox(const std::string& prompt, const std::string& title, const 
     return inputBoxRaw(prompt, title, defaultText).value_or("");
 }
 
-std::optional<std::string> openFileDialog(const FileDialogSpec& spec) { return dialogs().openFile(spec); }
-std::optional<std::string> saveFileDialog(const FileDialogSpec& spec) { return dialogs().saveFile(spec); }
+std::optional<std::string> openFileDialog(const FileDialogOptions& options) { return dialogs().openFile(options); }
+std::optional<std::string> saveFileDialog(const FileDialogOptions& options) { return dialogs().saveFile(options); }
 
 ScriptedDialogs& ScriptedDialogs::message(MsgResult answer, const std::string& expectText) {
     script_.push_back({ShownBox::Message, expectText, answer, std::nullopt});
@@ -106,14 +106,14 @@ std::optional<std::string> ScriptedDialogs::input(const std::string& prompt, con
     return next(ShownBox::Input, prompt).text;
 }
 
-std::optional<std::string> ScriptedDialogs::openFile(const FileDialogSpec& spec) {
-    shown.push_back({ShownBox::OpenFile, spec.title, spec.title, MsgButtons::Ok});
-    return next(ShownBox::OpenFile, spec.title).text;
+std::optional<std::string> ScriptedDialogs::openFile(const FileDialogOptions& options) {
+    shown.push_back({ShownBox::OpenFile, options.title, options.title, MsgButtons::Ok});
+    return next(ShownBox::OpenFile, options.title).text;
 }
 
-std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogSpec& spec) {
-    shown.push_back({ShownBox::SaveFile, spec.title, spec.title, MsgButtons::Ok});
-    return next(ShownBox::SaveFile, spec.title).text;
+std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogOptions& options) {
+    shown.push_back({ShownBox::SaveFile, options.title, options.title, MsgButtons::Ok});
+    return next(ShownBox::SaveFile, options.title).text;
 }
 
 } // namespace platform

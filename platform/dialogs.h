@@ -29,15 +29,15 @@ std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::str
 // As most of the game wants it: Cancel gives the empty text.
 std::string inputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
 
-struct FileDialogSpec {
+struct FileDialogOptions {
     std::string title;
     std::string fileName;
     std::string defaultExt;
     std::string filter; // "Saved Games (*.vrh)|*.vrh|All Files (*.*)|*.*"
 };
 // The chosen file's full path; nullopt on Cancel. They open in the player's saves folder.
-std::optional<std::string> openFileDialog(const FileDialogSpec& spec);
-std::optional<std::string> saveFileDialog(const FileDialogSpec& spec);
+std::optional<std::string> openFileDialog(const FileDialogOptions& options);
+std::optional<std::string> saveFileDialog(const FileDialogOptions& options);
 
 constexpr const char* kGameTitle = "Varnholm";
 
@@ -48,8 +48,8 @@ public:
     virtual MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) = 0;
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) = 0;
-    virtual std::optional<std::string> openFile(const FileDialogSpec& spec) = 0;
-    virtual std::optional<std::string> saveFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> openFile(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::string> saveFile(const FileDialogOptions& options) = 0;
 };
 
 // The tests' stand-in: answers boxes from a script, records every box shown, and throws
@@ -89,8 +89,8 @@ public:
     MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
-    std::optional<std::string> openFile(const FileDialogSpec& spec) override;
-    std::optional<std::string> saveFile(const FileDialogSpec& spec) override;
+    std::optional<std::string> openFile(const FileDialogOptions& options) override;
+    std::optional<std::string> saveFile(const FileDialogOptions& options) override;
 
 private:
     struct Step {

@@ -55,6 +55,15 @@ bool anyScreenVisible() {
     return false;
 }
 
+void forgetScreen(const std::string& name) {
+    auto& r = registry();
+    if (auto s = r.screens.find(name); s != r.screens.end()) {
+        s->second->unload();
+        r.screens.erase(s);
+    }
+    r.factories.erase(name);
+}
+
 void clearScreens() {
     auto& r = registry();
     // Unload first so that timers and windows go while every screen still exists.

@@ -22,6 +22,8 @@ Form* loadedScreen(const std::string& name);
 template <class T> T& screenAs(const std::string& name) { return dynamic_cast<T&>(screen(name)); }
 // Any screen loaded at all (the program ends when none is visible).
 bool anyScreenVisible();
+// Drops one screen and its registration, as if the game had no such screen (tests).
+void forgetScreen(const std::string& name);
 // Drops every screen and registration (tests).
 void clearScreens();
 

@@ -83,6 +83,7 @@ TownData make() {
     for (const char* name : {"imginvleaf", "imgmedicine"}) t.items.push_back({name, {264, 104, 50, 50}});
     t.items.push_back({"imgleaf", {504, 48, 50, 50}});
     t.lblfind = {504, 16, 65, 25};
+    t.lblfindFont = {"Comic Sans MS", 9.75, false};
     return t;
 }
 

@@ -312,6 +312,7 @@ void FormWindow::syncControl(Control& c) {
         q->setEnabled(true); // a disabled box keeps its colours; it only takes no focus
         q->setFont(toQFont(t.font()));
         q->setLineWrapMode(t.multiLine() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        q->setVerticalScrollBarPolicy(t.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         QPalette pal = q->palette();
         pal.setColor(QPalette::Text, toQColor(t.foreColor()));
         pal.setColor(QPalette::Base, toQColor(t.backColor()));

@@ -122,14 +122,15 @@ std::string QtSession::widgetText(const Form& form, const std::string& control) 
     return w->widgetText(control);
 }
 
-void QtSession::typeText(const Form& form, const std::string& text) {
+void QtSession::typeText(const Form& form, const std::string& text, bool keypad) {
     qt::FormWindow* w = windowOf(form);
     if (!w) return;
     for (char ch : text) {
         QWidget* target = w->focusWidget() ? w->focusWidget() : w->centralWidget();
         int key = (ch >= 'a' && ch <= 'z') ? Qt::Key_A + (ch - 'a') : (ch >= 'A' && ch <= 'Z') ? Qt::Key_A + (ch - 'A') : ch;
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ch)));
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(ch)));
+        Qt::KeyboardModifiers mods = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        QKeyEvent down(QEvent::KeyPress, key, mods, QString(QChar(ch)));
+        QKeyEvent up(QEvent::KeyRelease, key, mods, QString(QChar(ch)));
         QCoreApplication::sendEvent(target, &down);
         if (!windowOf(form)) return;
         QCoreApplication::sendEvent(target, &up);

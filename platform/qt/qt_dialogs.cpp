@@ -70,19 +70,19 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
 }
 
 namespace {
-std::optional<std::string> runFileDialog(const FileDialogSpec& spec, bool save) {
-    QFileDialog dlg(activeParent(), q(spec.title), q(savesFolder()), q(qtFilter(spec.filter)));
+std::optional<std::string> runFileDialog(const FileDialogOptions& options, bool save) {
+    QFileDialog dlg(activeParent(), q(options.title), q(savesFolder()), q(qtFilter(options.filter)));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!spec.defaultExt.empty()) dlg.setDefaultSuffix(q(spec.defaultExt));
-    if (!spec.fileName.empty()) dlg.selectFile(q(spec.fileName));
+    if (!options.defaultExt.empty()) dlg.setDefaultSuffix(q(options.defaultExt));
+    if (!options.fileName.empty()) dlg.selectFile(q(options.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().front().toStdString();
 }
 } // namespace
 
-std::optional<std::string> QtDialogs::openFile(const FileDialogSpec& spec) { return runFileDialog(spec, false); }
-std::optional<std::string> QtDialogs::saveFile(const FileDialogSpec& spec) { return runFileDialog(spec, true); }
+std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& options) { return runFileDialog(options, false); }
+std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& options) { return runFileDialog(options, true); }
 
 } // namespace platform::qt

@@ -8,8 +8,8 @@ public:
     MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
-    std::optional<std::string> openFile(const FileDialogSpec& spec) override;
-    std::optional<std::string> saveFile(const FileDialogSpec& spec) override;
+    std::optional<std::string> openFile(const FileDialogOptions& options) override;
+    std::optional<std::string> saveFile(const FileDialogOptions& options) override;
 };
 // "Saved Games (*.vrh)|*.vrh|All Files (*.*)|*.*" as Qt writes it.
 std::string qtFilter(const std::string& filter);

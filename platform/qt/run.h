@@ -29,7 +29,7 @@ public:
     // The caption of the window's widget for a control (button, label), "" when none.
     std::string widgetText(const Form& form, const std::string& control);
     // Types text as real key events into the window's focused widget.
-    void typeText(const Form& form, const std::string& text);
+    void typeText(const Form& form, const std::string& text, bool keypad = false);
 
 private:
     struct State;

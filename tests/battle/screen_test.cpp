@@ -3,6 +3,7 @@
 #include "battle_fixture.h"
 
 #include "core/music.h"
+#include "core/status.h"
 #include "core/shared_procedures.h"
 
 TEST_F(BattleTest, LoadingClosesTheBackgroundMusicAndHidesItsScreen) {
@@ -246,4 +247,20 @@ TEST_F(BattleTest, ALargePictureKeepsTheFrameAsLaidOut) {
     EXPECT_EQ(battle().imgload.top(), 208);
     EXPECT_EQ(battle().imgload.width(), 361);
     EXPECT_EQ(battle().imgload.height(), 297);
+}
+
+TEST_F(BattleTest, TheRealStatusSheetOffersOnlyTheWayBackToTheFight) {
+    platform::registerScreen("Status", [] { return std::make_unique<Status>(); });
+    auto& status = platform::screenAs<Status>("Status");
+    status.load();
+    status.hide();
+    makeCharacter("Knight", 1);
+    startForcedFight("Wolf", {0, 0, 0, 0});
+    ASSERT_TRUE(battle().mnustats.click());
+    EXPECT_TRUE(status.cmdrbattle.visible());
+    EXPECT_FALSE(status.cmdreturn.visible()); // at once, not only at the sheet's next tick
+    EXPECT_FALSE(status.cmdreturn.click());
+    ASSERT_TRUE(status.cmdrbattle.click());
+    EXPECT_TRUE(battle().visible());
+    EXPECT_FALSE(platform::screen("Dalmuth").visible());
 }

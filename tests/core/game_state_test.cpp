@@ -87,3 +87,17 @@ TEST_F(LocationTest, ShowLocationLoadsTheTownSelectionAfreshAndShowsTowns) {
     Hide_Location();
     EXPECT_TRUE(dalmuth->visible());
 }
+
+TEST(GameStateCells, PositionsAtTheEndsOfTheNumberRangeNameNoCell) {
+    resetGameState();
+    setMapRow(0, "AB");
+    G.Char_X = INT32_MAX;
+    G.Char_Y = INT32_MAX;
+    EXPECT_EQ(charCell(), '\0');
+    G.Char_Y = -1;
+    G.Char_X = 0;
+    EXPECT_EQ(charCell(), 'A');
+    EXPECT_FALSE(setCell(0, std::int64_t{INT32_MAX} + 1, 'X'));
+    setCells(0, INT32_MAX, "XYZ");
+    EXPECT_EQ(mapRow(0), "AB");
+}

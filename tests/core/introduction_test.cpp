@@ -149,13 +149,22 @@ TEST_F(IntroductionTest, NameRule) {
     }
 }
 
-TEST_F(IntroductionTest, DoubleQuotesAreRefusedAndAskedAgain) {
-    boxes().input("\"X").ok().input("durnos").ok();
-    intro->Command2.click();
-    EXPECT_EQ(G.SwordWord, "DURNOS");
-    boxes().input("Al \"the\" Bold").ok().input("Al").ok();
-    intro->cmdstart.click();
-    EXPECT_EQ(G.CharName, "Al");
+// The saved game cannot hold a double quote or a line break in a text: a name or sword word
+// with one could never be saved, so it is refused and asked for again.
+TEST_F(IntroductionTest, UnsavableNamesAndWordsAreRefusedAndAskedAgain) {
+    const std::string refusal =
+        "Names and words may not contain the double quote character (\") or a line break. Please try again.";
+    for (const char* bad : {"\"X", "dur\nnos", "durnos\r\n", "Al \"the\" Bold", "Al\nBold"}) {
+        SCOPED_TRACE(bad);
+        SetUp();
+        boxes().input(bad).ok(refusal).input("durnos").ok();
+        intro->Command2.click();
+        EXPECT_EQ(G.SwordWord, "DURNOS");
+        boxes().input(bad).ok(refusal).input("Al").ok();
+        intro->cmdstart.click();
+        EXPECT_EQ(G.CharName, "Al");
+        EXPECT_EQ(boxes().pending(), 0u);
+    }
 }
 
 TEST_F(IntroductionTest, AccessCodeOpensTheDeveloperScreenOnce) {

@@ -48,15 +48,15 @@ struct MusicStandIn : Music {
 };
 
 // The scripted boxes, also keeping what each file dialog was asked to show.
-struct DialogsWithSpecs : platform::ScriptedDialogs {
-    std::vector<platform::FileDialogSpec> asked;
-    std::optional<std::string> openFile(const platform::FileDialogSpec& spec) override {
-        asked.push_back(spec);
-        return ScriptedDialogs::openFile(spec);
+struct DialogsWithOptions : platform::ScriptedDialogs {
+    std::vector<platform::FileDialogOptions> asked;
+    std::optional<std::string> openFile(const platform::FileDialogOptions& options) override {
+        asked.push_back(options);
+        return ScriptedDialogs::openFile(options);
     }
-    std::optional<std::string> saveFile(const platform::FileDialogSpec& spec) override {
-        asked.push_back(spec);
-        return ScriptedDialogs::saveFile(spec);
+    std::optional<std::string> saveFile(const platform::FileDialogOptions& options) override {
+        asked.push_back(options);
+        return ScriptedDialogs::saveFile(options);
     }
 };
 
@@ -70,7 +70,7 @@ protected:
     // A fresh run of the program: no screens loaded, the game state as before any game.
     void startRun() {
         platform::resetHeadless();
-        platform::setDialogBackend(std::make_unique<DialogsWithSpecs>());
+        platform::setDialogBackend(std::make_unique<DialogsWithOptions>());
         resetGameState();
         journal.clear();
         std::vector<std::string> standIns = {"Status", "Townselection", "Developer"};
@@ -83,7 +83,7 @@ protected:
         platform::registerScreen("Introduction", [] { return std::make_unique<Introduction>(); });
     }
 
-    std::vector<platform::FileDialogSpec>& fileDialogs() { return dynamic_cast<DialogsWithSpecs&>(boxes()).asked; }
+    std::vector<platform::FileDialogOptions>& fileDialogs() { return dynamic_cast<DialogsWithOptions&>(boxes()).asked; }
     StandIn& standIn(const std::string& name) { return platform::screenAs<StandIn>(name); }
     Quit& quit() { return platform::screenAs<Quit>("Quit"); }
     Introduction& title() { return platform::screenAs<Introduction>("Introduction"); }
@@ -116,11 +116,11 @@ protected:
     const platform::ShownBox& lastBox() { return boxes().shown.back(); }
 };
 
-void expectDialog(const platform::FileDialogSpec& spec, const std::string& title) {
-    EXPECT_EQ(spec.title, title);
-    EXPECT_EQ(spec.fileName, "SaveGame.vrh");
-    EXPECT_EQ(spec.defaultExt, "vrh");
-    EXPECT_EQ(spec.filter, kFilter);
+void expectDialog(const platform::FileDialogOptions& options, const std::string& title) {
+    EXPECT_EQ(options.title, title);
+    EXPECT_EQ(options.fileName, "SaveGame.vrh");
+    EXPECT_EQ(options.defaultExt, "vrh");
+    EXPECT_EQ(options.filter, kFilter);
 }
 
 } // namespace

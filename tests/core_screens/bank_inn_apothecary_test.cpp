@@ -115,7 +115,8 @@ TEST_F(BankTest, EachAmountTypedAtTheBank) {
         G.BankPotions = 3;
         Bank& bank = openBank();
         G.Money = 100;
-        bank.lblmoney.setCaption("stale");
+        for (platform::Label* l : {&bank.lblmoney, &bank.lblpotions, &bank.lbldmoney, &bank.lbldpotions})
+            l->setCaption("stale");
         boxes().input(c.typed, boxFor.at(c.button).first);
         if (c.message) boxes().ok(c.message);
         bank.button(c.button).click();
@@ -125,10 +126,15 @@ TEST_F(BankTest, EachAmountTypedAtTheBank) {
         if (c.message) {
             EXPECT_EQ(boxes().shown.back().title, "Varnholm");
         }
-        if (c.message && c.after != Holdings{100, 5, 40, 3}) {
-            EXPECT_EQ(bank.lblmoney.caption(), "Money: " + std::to_string(c.after.money));
-            EXPECT_EQ(bank.lbldpotions.caption(), "Potions: " + std::to_string(c.after.bankPotions));
-        }
+        // A move shows the new amounts in its own two labels only; a refused one changes none.
+        const bool moved = c.message && c.after != Holdings{100, 5, 40, 3};
+        const bool money = std::string(c.button).find("money") != std::string::npos;
+        auto shows = [](bool updated, const std::string& text) { return updated ? text : std::string("stale"); };
+        EXPECT_EQ(bank.lblmoney.caption(), shows(moved && money, "Money: " + std::to_string(c.after.money)));
+        EXPECT_EQ(bank.lbldmoney.caption(), shows(moved && money, "Money: " + std::to_string(c.after.bankMoney)));
+        EXPECT_EQ(bank.lblpotions.caption(), shows(moved && !money, "Potions: " + std::to_string(c.after.potions)));
+        EXPECT_EQ(bank.lbldpotions.caption(),
+                  shows(moved && !money, "Potions: " + std::to_string(c.after.bankPotions)));
         TearDown();
     }
 }

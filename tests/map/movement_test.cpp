@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -109,29 +110,59 @@ TEST_F(MovementTest, ForgeKeyMakesGroundAboveOnlyWhileForgePathIsOn) {
     EXPECT_EQ(G.Char_Y, 8);
 }
 
-// Walking through walls takes the character out of the map on every side; nothing outside
-// the map is read as a letter or ever written.
-TEST_F(MovementTest, OutsideTheMapNothingIsWrittenOrMet) {
+// Walking through walls takes the character past the rows' ends and into rows no town
+// wrote, but never off the map's rows or left of its first column; nothing outside the map
+// is read as a letter or ever written.
+TEST_F(MovementTest, WalkingThroughWallsStaysOnTheMapsRows) {
     TownScreen& t = standIn("Dalmuth", 4, 4);
     G.WalkThroughWalls = true;
     G.ForgePath = true;
     const auto map = G.Map;
-    const std::pair<char, int> walks[] = {{'8', 6}, {'4', 6}, {'6', 60}, {'2', 70}, {'4', 70}};
-    for (const auto& [key, times] : walks) {
-        for (int i = 0; i < times; ++i) {
-            t.typeKey(key);
+    struct Walk {
+        char key;
+        int times;
+        int row, column; // where the character stands afterwards
+    };
+    const Walk walks[] = {{'8', 6, 0, 4}, {'4', 6, 0, 1}, {'6', 60, 0, 61}, {'2', 70, 50, 61}, {'4', 70, 50, 1}};
+    for (const Walk& w : walks) {
+        for (int i = 0; i < w.times; ++i) {
+            t.typeKey(w.key);
             t.typeKey('f');
             t.typeKey('t');
         }
+        EXPECT_EQ(G.Char_Y + 1, w.row) << w.key;
+        EXPECT_EQ(G.Char_X + 1, w.column) << w.key;
     }
-    EXPECT_EQ(G.Char_Y, 3 - 6 + 70);
-    EXPECT_EQ(G.Char_X, 3 - 6 + 60 - 70);
     // Only the forge key wrote, and only "A" into cells that exist.
     for (int r = 0; r < kMapRows; ++r) {
         ASSERT_EQ(G.Map[r].size(), map[r].size()) << r;
         for (std::size_t c = 0; c < map[r].size(); ++c)
             if (G.Map[r][c] != map[r][c]) { EXPECT_EQ(G.Map[r][c], 'A') << r << ", " << c + 1; }
     }
+    EXPECT_FALSE(battle().loaded());
+}
+
+// The developer screen can put the character at any whole-number place: far off the map
+// every cell is black and none is read, written or met.
+TEST_F(MovementTest, AtTheEndsOfTheNumberRangeNothingIsReadOrWritten) {
+    TownScreen& t = standIn("Dalmuth", 10, 10);
+    usePlainPictures(t);
+    G.WalkThroughWalls = true;
+    G.ForgePath = true;
+    const auto map = G.Map;
+    const std::int32_t ends[] = {INT32_MAX, INT32_MIN};
+    for (std::int32_t x : ends) {
+        for (std::int32_t y : ends) {
+            G.Char_X = x;
+            G.Char_Y = y;
+            for (char key : std::string("8246ft")) t.typeKey(key);
+            t.Draw_Position();
+            for (int vy = -3; vy <= 3; ++vy)
+                for (int vx = -3; vx <= 3; ++vx)
+                    if (vx || vy) { EXPECT_EQ(cellColour(t, vx, vy), platform::kBlack) << x << ", " << y; }
+        }
+    }
+    EXPECT_EQ(G.Map, map);
     EXPECT_FALSE(battle().loaded());
 }
 

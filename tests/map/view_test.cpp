@@ -185,7 +185,7 @@ TEST_F(ViewTest, ScreensKeepTheirLayout) {
 }
 
 // Every picture a town screen carries is among the game's pictures: the tiles and sprites
-// at 32 by 32, the item pictures at any size.
+// at 32 by 32, the item pictures at 50 by 50.
 TEST_F(MapTest, EveryPictureOfEveryTownIsThere) {
     for (const TownData* data : allTowns()) {
         TownScreen& t = enter(data->name);
@@ -194,7 +194,12 @@ TEST_F(MapTest, EveryPictureOfEveryTownIsThere) {
             EXPECT_EQ(p->picture()->width, 32) << data->name << " " << p->name();
             EXPECT_EQ(p->picture()->height, 32) << data->name << " " << p->name();
         }
-        for (const auto& item : t.items) EXPECT_TRUE(item->picture()) << data->name << " " << item->name();
+        // Item pictures fill their 50 by 50 boxes, whatever size they were drawn at.
+        for (const auto& item : t.items) {
+            ASSERT_TRUE(item->picture()) << data->name << " " << item->name();
+            EXPECT_EQ(item->picture()->width, 50) << data->name << " " << item->name();
+            EXPECT_EQ(item->picture()->height, 50) << data->name << " " << item->name();
+        }
         t.unload();
     }
 }

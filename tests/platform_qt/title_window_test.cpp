@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -74,4 +76,27 @@ TEST_F(QtTitleTest, UnloadingInsideAClickIsSafe) {
     session->processEvents();
     EXPECT_FALSE(intro->loaded());
     EXPECT_EQ(session->grab(*intro).width, 0);
+}
+
+namespace {
+// Records the keys a screen without buttons receives.
+struct KeyRecorder : Form {
+    KeyRecorder() : Form("Keys") {}
+    std::vector<std::string> seen;
+    void Form_KeyDown(int code, int) override { seen.push_back("down " + std::to_string(code)); }
+    void Form_KeyPress(char ch) override { seen.push_back(std::string("press ") + ch); }
+    void Form_KeyUp(int code, int) override { seen.push_back("up " + std::to_string(code)); }
+};
+} // namespace
+
+TEST_F(QtTitleTest, KeypadEightIsToldApartFromTheMainEight) {
+    registerScreen("Keys", [] { return std::make_unique<KeyRecorder>(); });
+    auto& keys = screenAs<KeyRecorder>("Keys");
+    dispatch([&] { keys.show(); });
+    session->processEvents();
+    session->typeText(keys, "8");
+    session->typeText(keys, "8", true);
+    session->typeText(keys, "t");
+    EXPECT_EQ(keys.seen, (std::vector<std::string>{"down 56", "press 8", "up 56", "down 104", "press 8", "up 104",
+                                                   "down 84", "press t", "up 84"}));
 }
