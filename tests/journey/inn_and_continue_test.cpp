@@ -15,12 +15,13 @@ namespace {
 struct Journey {
     std::string Location, CharName, CharType, SwordWord, QuestItem;
     std::int32_t Char_X, Char_Y, HP, Money, LifePotions, DeathFairies, Level, Experience, EnemiesKilled;
+    std::int32_t Hours, Minutes, Seconds;
     std::array<std::string, 51> Map;
 
     static Journey now() {
-        return {G.Location, G.CharName,     G.CharType, G.SwordWord,  G.QuestItem,
-                G.Char_X,   G.Char_Y,       G.HP,       G.Money,      G.LifePotions,
-                G.DeathFairies, G.Level,    G.Experience, G.EnemiesKilled, G.Map};
+        return {G.Location,     G.CharName, G.CharType,     G.SwordWord,      G.QuestItem, G.Char_X,
+                G.Char_Y,       G.HP,       G.Money,        G.LifePotions,    G.DeathFairies, G.Level,
+                G.Experience,   G.EnemiesKilled, G.Hours,  G.Minutes,        G.Seconds,   G.Map};
     }
     bool operator==(const Journey&) const = default;
 };
@@ -35,6 +36,7 @@ TEST_F(JourneyTest, ANightAtTheInnThenTheGameIsSavedAndContinuedInTheNextRun) {
     ASSERT_EQ(G.Char_X, 4);
     ASSERT_EQ(G.Char_Y, 3);
     G.HP = 210; // a hard day on the road
+    platform::advance(75000);
     dalmuth.say("The innkeeper waves you in.");
     const std::string piece = lastTownPiece();
 
