@@ -9,6 +9,9 @@
 #include "platform/random.h"
 #include "platform/screens.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 // What a saved game must give back.

@@ -1,12 +1,10 @@
-// A new Knight walks into Dalmuth, meets a wolf on the road, beats it and comes back to the
-// town as he left it.
+// Map fights: a new Knight walks into a town, meets a monster on the road, beats it and
+// comes back to the town as he left it.
 #include "journey_fixture.h"
 
 #include "core/status.h"
 
 #include "platform/screens.h"
-
-#include <algorithm>
 
 TEST_F(JourneyTest, ANewKnightMeetsAMonsterInDalmuthBeatsItAndGoesBackToTheTown) {
     beginKnightGame();
