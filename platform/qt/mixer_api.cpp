@@ -14,7 +14,7 @@ MixerApi* load() {
     void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!lib) return nullptr;
     static MixerApi api;
-    bool ok = bind(lib, api.InitSubSystem, "SDL_InitSubSystem") && bind(lib, api.QuitSubSystem, "SDL_QuitSubSystem") &&
+    bool ok = bind(lib, api.SetHint, "SDL_SetHint") && bind(lib, api.InitSubSystem, "SDL_InitSubSystem") && bind(lib, api.QuitSubSystem, "SDL_QuitSubSystem") &&
               bind(lib, api.GetError, "SDL_GetError") && bind(lib, api.RWFromFile, "SDL_RWFromFile") &&
               bind(lib, api.OpenAudio, "Mix_OpenAudio") && bind(lib, api.CloseAudio, "Mix_CloseAudio") &&
               bind(lib, api.Init, "Mix_Init") && bind(lib, api.Quit, "Mix_Quit") &&

@@ -46,6 +46,9 @@ bool SdlAudio::start() {
         reportSilence("SDL2_mixer is not installed, playing silently");
         return false;
     }
+    // The game ends as any desktop program does on a termination signal: SDL must not
+    // take the signals over for events the game never reads.
+    m->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (m->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reportSilence(std::string("no audio device, playing silently (") + m->GetError() + ")");
         return false;
