@@ -157,11 +157,14 @@ void Status::tmrupdate_Timer() {
     Update_Return_Buttons();
 }
 
-// A fight on the battle screen, and a visit to the Underworld after one, is left through its
-// own way out only: the sheet can be on view beside it (the save screen's "Go back to Game"
-// shows both the sheet and the town).
+// A fight on the battle screen, a visit to the Underworld after one, and the bank are left
+// through their own way out only: the sheet can be on view beside them (the save screen's
+// "Go back to Game" shows both the sheet and the town).
 namespace {
-bool awayFromTheTown() { return loadedScreen("Battle") != nullptr || loadedScreen("Underworld") != nullptr; }
+bool awayFromTheTown() {
+    return loadedScreen("Battle") != nullptr || loadedScreen("Underworld") != nullptr ||
+           loadedScreen("Bank") != nullptr;
+}
 } // namespace
 
 void Status::Update_Return_Buttons() {

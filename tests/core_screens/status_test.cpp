@@ -257,3 +257,17 @@ TEST_F(StatusTest, ExitGameAsksFirst) {
     s.cmdquit.click();
     EXPECT_TRUE(platform::quitRequested());
 }
+
+TEST_F(StatusTest, ReturnToGameLeadsNowhereWhileTheBankIsOpen) {
+    beginGame();
+    enterTown("Dalmuth");
+    Status& s = sheet();
+    s.show();
+    Go_To_Bank(); // the banker's offer, with the sheet still on view
+    s.cmdreturn.click();
+    EXPECT_FALSE(screen("Dalmuth").visible());
+    screen("Bank").button("cmdreturn").click();
+    EXPECT_TRUE(screen("Dalmuth").visible());
+    platform::advance(1000);
+    EXPECT_TRUE(s.cmdreturn.enabled());
+}
