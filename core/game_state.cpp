@@ -63,11 +63,8 @@ bool isTownName(const std::string& name) {
 }
 
 void Show_Location() {
-    if (G.Location == "Townselection") {
-        if (platform::Form* f = platform::findScreen("Townselection")) f->show();
-    } else if (isTownName(G.Location)) {
-        if (platform::Form* f = platform::findScreen(G.Location)) f->show();
-    }
+    if (G.Location != "Townselection" && !isTownName(G.Location)) return;
+    if (platform::Form* f = platform::findScreen(G.Location)) f->show();
 }
 
 void Hide_Location() {
@@ -75,12 +72,22 @@ void Hide_Location() {
     if (platform::Form* f = platform::loadedScreen(G.Location)) f->hide();
 }
 
-void resetGameState() {
-    G = GameState{};
+void setStartValues() {
     G.Level = 1;
     G.DeathFairies = 3;
-    G.HP = 300 * G.Level;
-    G.NextLevelExp = 100 * G.Level;
+    G.HP = clampedProduct(300, G.Level);
+    G.NextLevelExp = clampedProduct(100, G.Level);
     G.FreeBattle = "Off";
+    G.ArmorStrength = 0;
+    G.WeaponPower = 0;
+    G.Strength = 0;
+    G.EnemiesKilled = 0;
     G.NL = "\r\n";
+    G.PendantOfChanneling = G.SheathOfKingAster = G.CrystalStaff = G.GoldenGloves = false;
+    G.DragonStone = G.RingOfValor = G.XenirSword = false;
+}
+
+void resetGameState() {
+    G = GameState{};
+    setStartValues();
 }

@@ -104,5 +104,7 @@ bool isTownName(const std::string& name);
 void Show_Location();
 void Hide_Location();
 
-// The start values the title screen sets (and a fresh record for tests).
+// The start values the title screen's load sets; the other fields keep theirs.
+void setStartValues();
+// A fresh record with the start values (tests).
 void resetGameState();

@@ -93,18 +93,7 @@ void Introduction::design() {
 
 void Introduction::Form_Load() {
     Dactivate.clear();
-    G.Level = 1;
-    G.DeathFairies = 3;
-    G.HP = clampedProduct(300, G.Level);
-    G.NextLevelExp = clampedProduct(100, G.Level);
-    G.FreeBattle = "Off";
-    G.ArmorStrength = 0;
-    G.WeaponPower = 0;
-    G.Strength = 0;
-    G.EnemiesKilled = 0;
-    G.NL = "\r\n";
-    G.PendantOfChanneling = G.SheathOfKingAster = G.CrystalStaff = G.GoldenGloves = false;
-    G.DragonStone = G.RingOfValor = G.XenirSword = false;
+    setStartValues();
     randomize();
 }
 

@@ -49,8 +49,6 @@ bool Clickable::click() {
     return true;
 }
 
-void Clickable::reset() { Control::reset(); }
-
 Button::Button(Form* owner, std::string name) : Clickable(owner, std::move(name), ControlKind::Button) {}
 
 void Button::setCaption(const std::string& c) {

@@ -64,7 +64,6 @@ public:
     std::function<void()> onClick;
     // The player clicks it: runs onClick as one handler when the control is usable.
     virtual bool click();
-    void reset() override;
 };
 
 class Button : public Clickable {

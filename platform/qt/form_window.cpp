@@ -124,7 +124,6 @@ void FormWindow::build() {
 }
 
 QWidget* FormWindow::makeWidget(Control& c) {
-    Form* form = form_;
     switch (c.kind()) {
     case ControlKind::Button: {
         auto* b = new QPushButton(canvas_);
@@ -171,7 +170,6 @@ QWidget* FormWindow::makeWidget(Control& c) {
         return r;
     }
     default:
-        (void)form;
         return nullptr; // menus, timers and devices have no widget of their own
     }
 }
