@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The one place that installs anything. Usage:
 #   tools/setup.sh play   install what the game needs, build a release build, start the game
-#   tools/setup.sh test   install what the tests need, build with sanitizers, run the whole suite headless
+#   tools/setup.sh test   install what the tests need, build with sanitizers, run the whole suite headless,
+#                         then fuzz the saved-game reader for a minute
 #   tools/setup.sh deps [play|test]   only install the Debian packages
 set -euo pipefail
 
@@ -18,7 +19,7 @@ test_packages=(
   "${play_packages[@]}"
   libgtest-dev libgmock-dev
   desktop-file-utils appstream
-  libclang-rt-14-dev
+  clang libclang-rt-14-dev
 )
 bench_packages=(hyperfine valgrind)
 
@@ -63,6 +64,7 @@ case "$mode" in
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
+    "$root/tools/fuzz.sh" "${VARNHOLM_FUZZ_SECONDS:-60}"
     ;;
   bench)
     install_packages "${test_packages[@]}" "${bench_packages[@]}"
