@@ -13,8 +13,18 @@ hyperfine --warmup 3 --runs 30 --export-csv "$csv" \
 awk -F, 'NR>1 { mean[$1]=$2 } END { printf "title / bare = %.2f (goal: at most 1.30)\n", mean["title"]/mean["bare"] }' "$csv"
 rm -f "$csv"
 
+echo "== In play: a town standing idle for 10 s (timers and music running), beside a bare Qt window"
+play="$build/bench/play/bench_play"
+for mode in bare town quiet; do "$play" "$mode" 10 2>/dev/null; done | tee /dev/stderr | awk '
+  { for (i = 2; i <= NF; i++) { split($i, kv, "="); v[$1, kv[1]] = kv[2] } }
+  END {
+    printf "memory: town %.1f MB against bare %.1f MB\n", v["town","rss_kb"]/1024, v["bare","rss_kb"]/1024
+    printf "idle CPU: town %.1f%% (without sound %.1f%%), bare %.1f%%\n", 100*v["town","cpu_ms"]/v["town","wall_ms"],
+           100*v["quiet","cpu_ms"]/v["quiet","wall_ms"], 100*v["bare","cpu_ms"]/v["bare","wall_ms"]
+  }'
+
 for b in "$build"/bench/*/bench_*; do
-  case "$b" in *startup*) continue ;; esac
+  case "$b" in *startup*|*bench_play) continue ;; esac
   echo "== $(basename "$b")"
   "$b"
 done
