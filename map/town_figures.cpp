@@ -35,11 +35,22 @@ void TownScreen::findFollower() {
     }
 }
 
-// The follower of an escort stage takes the cell the character is about to leave.
+// Whether the follower of the escort stage stands on that cell.
+bool TownScreen::followerStandsAt(int row, int column) {
+    const char letter = escortLetter();
+    if (!letter) return false;
+    findFollower();
+    return !I_Previous.empty() && row == I_Y && column == I_X && cellAt(row, column) == letter;
+}
+
+// The follower of an escort stage takes the cell the character is about to leave; a step
+// onto the follower swaps the two. Off the map (walking through walls past a row's end) the
+// character leaves no cell to take, and the follower waits where it stands.
 void TownScreen::escortStep() {
     const char letter = escortLetter();
     if (!letter) return;
     findFollower();
+    if (charCell() == '\0') return;
     // A follower found nowhere on the map starts behind the character and erases nothing.
     if (!I_Previous.empty()) setCell(I_Y, I_X, I_Previous[0]);
     I_Previous = cellText(charRow(0), charColumn(0));

@@ -231,7 +231,9 @@ void TownScreen::takeStep(Step step) {
         // Through walls, but never off the map's rows or left of its first column: past a
         // row's end is as far as the character can stray.
         if (row < 0 || row >= kMapRows || column < 1) return;
-    } else if (!passable(target, step)) {
+    } else if (!passable(target, step) && !followerStandsAt(row, column)) {
+        // A step onto the follower swaps the two (the escort step below), so no follower can
+        // shut the character into a dead end.
         return;
     }
 

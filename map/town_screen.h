@@ -77,6 +77,7 @@ private:
     bool passable(char letter, Step step) const;
     char escortLetter() const;
     void findFollower();
+    bool followerStandsAt(int row, int column);
     void escortStep();
     void forgePath();
     void openStatus();

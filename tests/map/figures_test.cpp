@@ -193,16 +193,19 @@ TEST_F(FiguresTest, PallethFollowerTakesTheCellTheCharacterLeft) {
     EXPECT_EQ(t.I_Previous, std::string(1, under));
     EXPECT_EQ(t.I_Y, 4);
     EXPECT_EQ(t.I_X, 7);
-    t.typeKey('6');
-    EXPECT_EQ(G.Char_X, 5) << "the fighter blocks the way back";
-    t.typeKey('2');
+    const char left = cellAt(4, 6);
+    t.typeKey('6'); // back onto the fighter: the two swap
+    EXPECT_EQ(G.Char_X, 6);
     EXPECT_EQ(cellAt(4, 7), under);
     EXPECT_EQ(cellAt(4, 6), '2');
+    t.typeKey('2');
+    EXPECT_EQ(cellAt(4, 6), left);
+    EXPECT_EQ(cellAt(4, 7), '2');
     EXPECT_EQ(countLetters("2"), 1);
 
     G.QuestItem = "Door Opened";
     t.typeKey('2');
-    EXPECT_EQ(cellAt(4, 6), '2') << "the follower has stopped";
+    EXPECT_EQ(cellAt(4, 7), '2') << "the follower has stopped";
     EXPECT_EQ(countLetters("2"), 1);
 }
 
@@ -270,6 +273,88 @@ TEST_F(FiguresTest, WalkingThroughTheFollowerSwapsThePair) {
     EXPECT_EQ(t.I_Previous, std::string(1, under));
     EXPECT_EQ(cellAt(28, 7), '6');
     EXPECT_EQ(countLetters("6"), 1);
+}
+
+// In the town hall the old villager stands at (5, 21) until his own escort: (5, 22) and
+// (4, 21) then have one way out each, and the follower of another escort takes it on the
+// step in. A step onto the follower swaps the two, without walking through walls.
+TEST_F(FiguresTest, StepOntoTheFollowerSwapsThePairAtTheHallsDeadEnds) {
+    struct Case {
+        const char* stage;
+        char follower;
+        int startRow, startColumn; // the character's cell before the step in
+        const char* stepIn;
+        const char* stepOut;
+        int deadEndRow, deadEndColumn;
+    };
+    const Case cases[] = {
+        {"Got Weightlifter", '6', 6, 22, "8", "2", 5, 22},
+        {"Got Villager2", '2', 4, 20, "6", "4", 4, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        TownScreen& t = quietTown("Ogrin");
+        ASSERT_EQ(cellAt(5, 21), '4');
+        G.QuestItem = c.stage;
+        G.Char_Y = c.startRow - 1;
+        G.Char_X = c.startColumn - 2; // one cell to the left, so the follower comes along
+        t.I_Y = c.startRow;
+        t.I_X = c.startColumn - 2;
+        t.I_Previous = "R";
+        setCell(t.I_Y, t.I_X, c.follower);
+        t.typeKey('6');
+        t.typeKey(c.stepIn[0]);
+        ASSERT_EQ(G.Char_Y + 1, c.deadEndRow);
+        ASSERT_EQ(G.Char_X + 1, c.deadEndColumn);
+        ASSERT_EQ(cellAt(c.startRow, c.startColumn), c.follower) << "the way out is taken";
+
+        t.typeKey(c.stepOut[0]);
+        EXPECT_EQ(G.Char_Y + 1, c.startRow);
+        EXPECT_EQ(G.Char_X + 1, c.startColumn);
+        EXPECT_EQ(cellAt(c.deadEndRow, c.deadEndColumn), c.follower);
+        EXPECT_EQ(t.I_Y, c.deadEndRow);
+        EXPECT_EQ(t.I_X, c.deadEndColumn);
+        EXPECT_EQ(t.I_Previous, "R");
+        EXPECT_EQ(countLetters(std::string(1, c.follower), 3, 8), 1);
+        EXPECT_EQ(cellAt(5, 21), '4') << "the old villager stays home";
+
+        // Without an escort a person blocks the way as before.
+        G.QuestItem = "Help Villager3";
+        t.typeKey(c.stepIn[0]);
+        EXPECT_EQ(G.Char_Y + 1, c.startRow);
+        EXPECT_EQ(G.Char_X + 1, c.startColumn);
+        t.unload();
+    }
+}
+
+// Walking through walls past a row's end, the character leaves no cell behind: the follower
+// waits on the map and catches up once the character is back.
+TEST_F(FiguresTest, FollowerNeverLeavesTheMap) {
+    TownScreen& t = quietTown("Ogrin");
+    G.QuestItem = "Got Villager2";
+    G.WalkThroughWalls = true;
+    G.Char_Y = 9;
+    G.Char_X = 44; // on (10, 45), in the border
+    t.I_Y = 10;
+    t.I_X = 44;
+    t.I_Previous = "C";
+    setCell(10, 44, '2');
+    t.typeKey('6'); // onto (10, 46), the row's last letter
+    t.typeKey('6'); // past the row's end
+    ASSERT_EQ(G.Char_X + 1, 47);
+    EXPECT_EQ(cellAt(10, 46), '2');
+    t.typeKey('6');
+    EXPECT_EQ(cellAt(10, 46), '2') << "the follower waits on the map";
+    EXPECT_EQ(t.I_X, 46);
+    EXPECT_EQ(countLetters("2", 0, 35), 2); // the follower and the villager of the fresh map
+    for (char k : std::string("444")) t.typeKey(k); // back over the follower's cell
+    EXPECT_EQ(G.Char_X + 1, 45);
+    EXPECT_EQ(cellAt(10, 46), '2');
+    t.typeKey('4');
+    EXPECT_EQ(cellAt(10, 44), 'C') << "what the follower covered first is back";
+    EXPECT_EQ(cellAt(10, 45), '2');
+    EXPECT_EQ(cellAt(10, 46), 'Z');
+    EXPECT_EQ(countLetters("2", 0, 35), 2);
 }
 
 // A game saved during an escort holds no follower place: the follower is found by its letter
