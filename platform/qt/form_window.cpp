@@ -70,7 +70,15 @@ QString plainText(const std::string& s) {
     return q;
 }
 
+// Where each screen that has no place of its own stood when it was last hidden, by name.
+std::map<std::string, QPoint>& lastPlaces() {
+    static std::map<std::string, QPoint> places;
+    return places;
+}
+
 } // namespace
+
+void forgetWindowPlaces() { lastPlaces().clear(); }
 
 // Shows the screen's drawing surface; the controls are its children.
 class Canvas : public QWidget {
@@ -238,7 +246,7 @@ void FormWindow::syncForm() {
     canvas_->setFixedSize(form_->clientWidth(), form_->clientHeight());
     adjustSize();
     setFixedSize(sizeHint());
-    if (form_->left() >= 0 && form_->top() >= 0) {
+    if (placedByLayout()) {
         // Keep the laid-out place on screen when it fits.
         QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                        : QRect(0, 0, 1920, 1080);
@@ -250,6 +258,24 @@ void FormWindow::syncForm() {
     pal.setColor(QPalette::Window, toQColor(form_->backColor()));
     setPalette(pal);
     canvas_->update();
+}
+
+bool FormWindow::placedByLayout() const { return form_->left() >= 0 && form_->top() >= 0; }
+
+void FormWindow::placeBeforeShowing() {
+    if (!form_ || isVisible() || placedByLayout()) return;
+    auto it = lastPlaces().find(form_->name());
+    if (it != lastPlaces().end()) {
+        move(it->second);
+        return;
+    }
+    QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                   : QRect(0, 0, 1920, 1080);
+    move(avail.center() - QPoint(width() / 2, height() / 2));
+}
+
+void FormWindow::rememberPlace() {
+    if (form_ && isVisible() && !placedByLayout()) lastPlaces()[form_->name()] = pos();
 }
 
 void FormWindow::syncControl(Control& c) {
@@ -436,6 +462,7 @@ QtFormView::QtFormView(Form& form) : window_(new FormWindow(form)) {}
 
 QtFormView::~QtFormView() {
     if (window_) {
+        window_->rememberPlace();
         window_->detach();
         window_->hide();
         window_->deleteLater();
@@ -444,6 +471,7 @@ QtFormView::~QtFormView() {
 
 void QtFormView::shown() {
     if (!window_) return;
+    window_->placeBeforeShowing();
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -451,7 +479,9 @@ void QtFormView::shown() {
 }
 
 void QtFormView::hidden() {
-    if (window_) window_->hide();
+    if (!window_) return;
+    window_->rememberPlace();
+    window_->hide();
 }
 
 void QtFormView::formChanged() {

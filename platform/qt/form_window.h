@@ -20,6 +20,9 @@ double nearestFontScale(const std::string& name);
 
 class Canvas;
 
+// Forgets where the screens without a laid-out place last stood (a new run of the game).
+void forgetWindowPlaces();
+
 class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(Form& form);
@@ -32,6 +35,10 @@ public:
     void surfaceChanged(int x, int y, int w, int h);
     Form* form() const { return form_; }
     std::string widgetText(const std::string& control) const;
+    // A screen with no place of its own is shown centred the first time and, after that,
+    // where it stood when it was last hidden or closed.
+    void placeBeforeShowing();
+    void rememberPlace();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -39,6 +46,7 @@ protected:
 
 private:
     void build();
+    bool placedByLayout() const;
     QWidget* makeWidget(Control& c);
     void buildMenus();
     void syncMenu(MenuItem& m);

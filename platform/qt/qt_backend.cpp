@@ -10,7 +10,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
 
@@ -62,12 +66,13 @@ struct QtSession::State {
 
 namespace {
 void setUpQt(bool realDialogs, bool realAudio) {
+    // No display name: Qt would add it to every window's caption, and the captions are the game's own.
     QApplication::setApplicationName("varnholm");
-    QApplication::setApplicationDisplayName("Varnholm");
     QApplication::setQuitOnLastWindowClosed(false); // the screens decide when the game ends
     QFont font(QString::fromStdString(qt::nearestFont("MS Sans Serif")));
     font.setPointSizeF(8.25 * qt::nearestFontScale("MS Sans Serif"));
     QApplication::setFont(font);
+    qt::forgetWindowPlaces();
     setBackend(std::make_unique<qt::QtBackend>());
     if (realDialogs) setDialogBackend(std::make_unique<qt::QtDialogs>());
     else setDialogBackend(std::make_unique<ScriptedDialogs>());
@@ -135,6 +140,38 @@ void QtSession::typeText(const Form& form, const std::string& text, bool keypad)
         if (!windowOf(form)) return;
         QCoreApplication::sendEvent(target, &up);
     }
+}
+
+Rect QtSession::windowFrame(const Form& form) {
+    qt::FormWindow* w = windowOf(form);
+    if (!w) return {};
+    return {w->x(), w->y(), w->width(), w->height()};
+}
+
+Rect QtSession::screenArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    QRect r = s->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtSession::moveWindow(const Form& form, int left, int top) {
+    if (qt::FormWindow* w = windowOf(form)) w->move(left, top);
+}
+
+int QtSession::boxWidth(const std::string& text, const std::string& title, bool inputBox) {
+    std::unique_ptr<QWidget> box;
+    if (inputBox) box = qt::makeInputBox(text, title, "");
+    else box = qt::makeMessageBox(text, MsgButtons::Ok, title, MsgIcon::None);
+    box->show();
+    QApplication::processEvents();
+    int width = box->width();
+    box->hide();
+    return width;
+}
+
+int QtSession::textWidth(const std::string& text) {
+    return QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(text));
 }
 
 int runGame(int argc, char** argv, const std::function<void()>& start) {

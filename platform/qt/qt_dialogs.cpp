@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace platform::qt {
 
@@ -37,36 +40,66 @@ std::string qtFilter(const std::string& filter) {
     return out;
 }
 
-MsgResult QtDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
-    QMessageBox box(activeParent());
-    box.setWindowTitle(q(title));
-    box.setText(q(text));
+int titleRoom(const std::string& title) {
+    // Title bars use a larger, bold font than the box; beside the title they hold the window's
+    // icon and its buttons.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    constexpr int kIconAndButtons = 140;
+    return QFontMetrics(font).horizontalAdvance(q(title)) + kIconAndButtons;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MsgButtons buttons, const std::string& title,
+                                            MsgIcon icon) {
+    auto box = std::make_unique<QMessageBox>(activeParent());
+    box->setWindowTitle(q(title));
+    box->setText(q(text));
     switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
     case MsgIcon::None: break;
     }
     if (buttons == MsgButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    // A message box sizes itself to its text and ignores a minimum width; a spacer across its
+    // whole grid is what holds it open.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(titleRoom(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box;
+}
+
+std::unique_ptr<QInputDialog> makeInputBox(const std::string& prompt, const std::string& title,
+                                           const std::string& defaultText) {
+    auto dlg = std::make_unique<QInputDialog>(activeParent());
+    dlg->setWindowTitle(q(title));
+    dlg->setLabelText(q(prompt));
+    dlg->setTextValue(q(defaultText));
+    dlg->setInputMode(QInputDialog::TextInput);
+    dlg->setMinimumWidth(titleRoom(title));
+    return dlg;
+}
+
+MsgResult QtDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
+    std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, title, icon);
+    int answer = box->exec();
+    if (buttons == MsgButtons::YesNo) return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
     return MsgResult::Ok;
 }
 
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
-    QInputDialog dlg(activeParent());
-    dlg.setWindowTitle(q(title));
-    dlg.setLabelText(q(prompt));
-    dlg.setTextValue(q(defaultText));
-    dlg.setInputMode(QInputDialog::TextInput);
-    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-    return dlg.textValue().toStdString();
+    std::unique_ptr<QInputDialog> dlg = makeInputBox(prompt, title, defaultText);
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+    return dlg->textValue().toStdString();
 }
 
 namespace {

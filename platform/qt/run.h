@@ -30,6 +30,15 @@ public:
     std::string widgetText(const Form& form, const std::string& control);
     // Types text as real key events into the window's focused widget.
     void typeText(const Form& form, const std::string& text, bool keypad = false);
+    // The window's place and size on the screen (all 0 when the screen has no window), the
+    // part of the screen windows may use, and a move of the window as the player drags it.
+    Rect windowFrame(const Form& form);
+    Rect screenArea();
+    void moveWindow(const Form& form, int left, int top);
+    // The width of a message box (or input box) as it is shown with this text and title, and
+    // the width of a text in the game's font.
+    int boxWidth(const std::string& text, const std::string& title, bool inputBox = false);
+    int textWidth(const std::string& text);
 
 private:
     struct State;

@@ -266,3 +266,12 @@ TEST(Pictures, TheGodsSymbolsAreClearlyDifferent)
             EXPECT_GT(mean, 40.0) << gods[a] << " looks too much like " << gods[b];
         }
 }
+
+TEST(Pictures, TheBorderIsPlainBlack)
+{
+    const QImage black = load(dataDir() / "pictures" / "common" / "imgblack.png");
+    ASSERT_FALSE(black.isNull());
+    for (int y = 0; y < black.height(); ++y)
+        for (int x = 0; x < black.width(); ++x)
+            ASSERT_EQ(black.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+}

@@ -100,3 +100,56 @@ TEST_F(QtTitleTest, KeypadEightIsToldApartFromTheMainEight) {
     EXPECT_EQ(keys.seen, (std::vector<std::string>{"down 56", "press 8", "up 56", "down 104", "press 8", "up 104",
                                                    "down 84", "press t", "up 84"}));
 }
+
+namespace {
+// A screen with no place of its own, like the battle screen.
+struct Unplaced : Form {
+    Unplaced() : Form("Unplaced") {}
+    void design() override {
+        setCaption("Battlefield");
+        setClientSize(300, 200);
+    }
+};
+} // namespace
+
+TEST_F(QtTitleTest, AScreenWithNoPlaceIsCentredFirstAndKeepsWhereItWasLeft) {
+    registerScreen("Unplaced", [] { return std::make_unique<Unplaced>(); });
+    Form& battle = screen("Unplaced");
+    dispatch([&] { battle.show(); });
+    session->processEvents();
+    Rect area = session->screenArea();
+    Rect first = session->windowFrame(battle);
+    EXPECT_NEAR(first.left + first.width / 2, area.left + area.width / 2, 1);
+    EXPECT_NEAR(first.top + first.height / 2, area.top + area.height / 2, 1);
+
+    session->moveWindow(battle, area.left + 40, area.top + 30);
+    session->processEvents();
+    dispatch([&] { battle.hide(); });
+    dispatch([&] { battle.show(); });
+    session->processEvents();
+    EXPECT_EQ(session->windowFrame(battle).left, area.left + 40);
+    EXPECT_EQ(session->windowFrame(battle).top, area.top + 30);
+
+    // Unloaded and loaded again (the next fight): a new window, in the same place.
+    dispatch([&] { battle.unload(); });
+    session->processEvents();
+    dispatch([&] { battle.show(); });
+    session->processEvents();
+    EXPECT_EQ(session->windowFrame(battle).left, area.left + 40);
+    EXPECT_EQ(session->windowFrame(battle).top, area.top + 30);
+}
+
+TEST_F(QtTitleTest, BoxesAreWideEnoughForTheirWholeTitle) {
+    struct Case {
+        std::string text, title;
+        bool input;
+    };
+    for (const Case& c : std::vector<Case>{{"You die.", "Varnholm", false},
+                                           {"A", "Enemy encountered!", false},
+                                           {"Not a valid saved game", "Error", false},
+                                           {"Enter in the Enemy HP.", "Enemy Life", true}}) {
+        // The title bar's font is larger than the box's, and the bar holds an icon and buttons too.
+        EXPECT_GE(session->boxWidth(c.text, c.title, c.input), session->textWidth(c.title) * 5 / 4 + 100)
+            << c.title;
+    }
+}

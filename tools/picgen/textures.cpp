@@ -242,7 +242,7 @@ void paintGround(Canvas& canvas, const std::string& kind, int variant)
     else if (kind == "farmland") farmland(t);
     else if (kind == "carpet") carpet(t);
     else if (kind == "roof") roof(t);
-    else if (kind == "black") canvas.ground.fill(canvas.colour("black"));
+    else if (kind == "black") canvas.ground.fill(canvas.colour("pitch")); // the map's border: plain black
     else if (kind == "none") canvas.ground.fill(Qt::transparent);
     else throw std::runtime_error("unknown ground: " + kind);
 }
