@@ -1,14 +1,11 @@
 // Varnholm: registers the game's screens and opens the title screen.
-#include "battle/register_screens.h"
-#include "core/register_screens.h"
-#include "map/register_screens.h"
+#include "register_game_screens.h"
 
+#include "core/screen_names.h"
 #include "platform/qt/run.h"
 #include "platform/screens.h"
 
 int main(int argc, char** argv) {
-    registerCoreScreens();
-    registerMapScreens();
-    registerBattleScreens();
-    return platform::runGame(argc, argv, [] { platform::screen("Introduction").show(); });
+    registerGameScreens();
+    return platform::runGame(argc, argv, [] { platform::screen(screens::Introduction).show(); });
 }

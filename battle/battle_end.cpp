@@ -8,6 +8,7 @@
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
+#include "core/screen_names.h"
 #include "core/shared_procedures.h"
 
 #include "platform/dialogs.h"
@@ -124,7 +125,7 @@ void Battle::killFirstSteps() {
 
 // The next fight, or what the win means for the town. False when the ending has begun.
 bool Battle::killLastSteps() {
-    if (G.FreeBattle == "On") {
+    if (G.FreeBattle == free_battle::On) {
         mnuenemies.setEnabled(true);
     } else {
         After_Battle();

@@ -3,6 +3,7 @@
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 #include "core/music.h"
+#include "core/screen_names.h"
 #include "core/shared_procedures.h"
 
 #include "platform/dialogs.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr Color kLogText = 0xFFFFFF80u; // light yellow
 } // namespace
 
-Battle::Battle() : Form("Battle") {
+Battle::Battle() : Form(screens::Battle) {
     cmdslash.onClick = [this] { cmdslash_Click(); };
     cmdarrows.onClick = [this] { cmdarrows_Click(); };
     cmdmswing.onClick = [this] { cmdmswing_Click(); };
@@ -133,7 +134,7 @@ void Battle::design() {
 }
 
 void Battle::Form_Load() {
-    if (auto* music = dynamic_cast<Music*>(findScreen("Music"))) {
+    if (auto* music = dynamic_cast<Music*>(findScreen(screens::Music))) {
         if (!music->Midi.empty()) music->midiplayer.command("Close");
         music->hide();
     }
@@ -147,10 +148,10 @@ void Battle::Form_Load() {
     showMoney(false);
     showExperience();
 
-    if (G.FreeBattle == "On") {
+    if (G.FreeBattle == free_battle::On) {
         mnuenemies.setEnabled(true);
         cmdgotown.setEnabled(true);
-    } else if (G.FreeBattle == "Off") {
+    } else if (G.FreeBattle == free_battle::Off) {
         mnuenemies.setEnabled(false);
         cmdgotown.setEnabled(false);
         tmrbattle.setEnabled(true);
@@ -161,7 +162,7 @@ void Battle::Form_Load() {
     } else if (G.CharType == "Wizard") {
         showMagic();
     }
-    if (G.FreeBattle == "On" && G.Level > 30) mnuquorona.setVisible(true);
+    if (G.FreeBattle == free_battle::On && G.Level > 30) mnuquorona.setVisible(true);
     randomize();
 }
 
@@ -177,7 +178,7 @@ void Battle::bmidiplayer_Completed(int notifyCode) {
 void Battle::cmdgotown_Click() {
     if (deathBeforeLeaving()) return;
     bmidiplayer.command("Close");
-    G.FreeBattle = "Off";
+    G.FreeBattle = free_battle::Off;
     Show_Location();
     Play_Town_Music();
     unload();
@@ -198,7 +199,7 @@ void Battle::cmdpictures_Click() {
 // While the developer screen is open, a click on the enemy's life asks for a new value.
 // An answer that is not a number (Cancel included) changes nothing.
 void Battle::lblehp_Click() {
-    Form* developer = loadedScreen("Developer");
+    Form* developer = loadedScreen(screens::Developer);
     if (!developer || !developer->visible()) return;
     std::string answer = inputBox("Enter in the Enemy HP.", "Enemy Life");
     const char* begin = answer.c_str();
@@ -211,7 +212,7 @@ void Battle::lblehp_Click() {
 }
 
 void Battle::mnustats_Click() {
-    Form* status = findScreen("Status");
+    Form* status = findScreen(screens::Status);
     if (!status) return;
     status->show();
     hide();
@@ -273,11 +274,11 @@ void Battle::goToUnderworld() {
 // The dead go to the Underworld. Where the game has no Underworld to visit, the character
 // comes straight back by its way out, so a lost fight never leaves the game without a window.
 void Battle::enterUnderworld() {
-    if (Form* underworld = findScreen("Underworld")) {
+    if (Form* underworld = findScreen(screens::Underworld)) {
         underworld->show();
         return;
     }
-    G.FreeBattle = "Off";
+    G.FreeBattle = free_battle::Off;
     G.EncounterX = -1;
     G.EncounterY = -1;
     Leave_Underworld();
@@ -295,9 +296,9 @@ void Battle::Refresh_Battle() {
         mnurefillingpotion.setVisible(false);
     }
     if (G.CharType == "Wizard") showMagic();
-    if (G.FreeBattle == "On" && G.Level > 30) mnuquorona.setVisible(true);
+    if (G.FreeBattle == free_battle::On && G.Level > 30) mnuquorona.setVisible(true);
 }
 
 void Refresh_Battle() {
-    if (auto* battle = dynamic_cast<Battle*>(findScreen("Battle")); battle && battle->loaded()) battle->Refresh_Battle();
+    if (auto* battle = dynamic_cast<Battle*>(findScreen(screens::Battle)); battle && battle->loaded()) battle->Refresh_Battle();
 }

@@ -7,6 +7,7 @@
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
+#include "core/screen_names.h"
 
 using namespace platform;
 
@@ -47,7 +48,7 @@ void Battle::tmreattack_Timer() {
         appendLog(victoryText(k) + G.NL);
         lblehp.setCaption("Enemy Life:0");
     }
-    if (G.FreeBattle == "On" && G.EnemyLife <= 0 && G.Level > 30) mnuquorona.setVisible(true);
+    if (G.FreeBattle == free_battle::On && G.EnemyLife <= 0 && G.Level > 30) mnuquorona.setVisible(true);
     appendLog(G.NL);
 }
 

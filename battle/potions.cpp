@@ -4,6 +4,7 @@
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
+#include "core/screen_names.h"
 
 #include "platform/dialogs.h"
 #include "platform/screens.h"
@@ -92,7 +93,7 @@ void Battle::tmrdfairy_Timer() {
     mnuuworld.setEnabled(false);
     tmrdfairy.setEnabled(false);
     G.EnemyLife = 0;
-    if (G.FreeBattle == "On") mnuenemies.setEnabled(true);
+    if (G.FreeBattle == free_battle::On) mnuenemies.setEnabled(true);
     mnulifepotion.setEnabled(true);
     mnumagicpotion.setEnabled(true);
     mnurefillingpotion.setEnabled(true);

@@ -1,3 +1,3 @@
 #pragma once
-// Makes the battle screen known by name.
+// Makes the battle screen known by name, and lets a started fight force its introduction.
 void registerBattleScreens();

@@ -3,6 +3,7 @@
 #include "amount.h"
 #include "arithmetic.h"
 #include "game_state.h"
+#include "screen_names.h"
 
 #include "platform/dialogs.h"
 
@@ -39,7 +40,7 @@ const char* kScolding = "Hey! What are you trying to do here? Use the bank prope
 
 } // namespace
 
-Bank::Bank() : Form("Bank") {
+Bank::Bank() : Form(screens::Bank) {
     cmddmoney.onClick = [this] { cmddmoney_Click(); };
     cmddpotions.onClick = [this] { cmddpotions_Click(); };
     cmdwmoney.onClick = [this] { cmdwmoney_Click(); };

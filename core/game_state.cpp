@@ -1,6 +1,7 @@
 #include "game_state.h"
 
 #include "arithmetic.h"
+#include "screen_names.h"
 #include "platform/screens.h"
 
 GameState G;
@@ -63,7 +64,7 @@ bool isTownName(const std::string& name) {
 }
 
 void Show_Location() {
-    if (G.Location != "Townselection" && !isTownName(G.Location)) return;
+    if (G.Location != screens::Townselection && !isTownName(G.Location)) return;
     if (platform::Form* f = platform::findScreen(G.Location)) f->show();
 }
 
@@ -77,7 +78,7 @@ void setStartValues() {
     G.DeathFairies = 3;
     G.HP = clampedProduct(300, G.Level);
     G.NextLevelExp = clampedProduct(100, G.Level);
-    G.FreeBattle = "Off";
+    G.FreeBattle = free_battle::Off;
     G.ArmorStrength = 0;
     G.WeaponPower = 0;
     G.Strength = 0;

@@ -1,5 +1,7 @@
 #pragma once
 // The one global record of the game, shared by every screen, and its shared helpers.
+#include "screen_names.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -96,8 +98,9 @@ const std::string& mapRow(int row); // "" outside 0..50
 void setMapRow(int row, const std::string& letters);
 
 // The seven town screens' names, the values Location takes besides "Townselection".
-constexpr std::array<const char*, 7> kTownNames = {"Dalmuth", "Ogrin", "Osgaloth", "Palleth",
-                                                   "Peromatica", "SCircle", "Tyrolia"};
+constexpr std::array<const char*, 7> kTownNames = {screens::Dalmuth,    screens::Ogrin,   screens::Osgaloth,
+                                                   screens::Palleth,    screens::Peromatica, screens::SCircle,
+                                                   screens::Tyrolia};
 bool isTownName(const std::string& name);
 
 // Show or hide the screen Location names.

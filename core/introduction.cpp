@@ -4,6 +4,7 @@
 #include "arithmetic.h"
 #include "game_state.h"
 #include "saved_game.h"
+#include "screen_names.h"
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -52,7 +53,7 @@ std::string askSavableText(const std::string& prompt, const std::string& title) 
 
 } // namespace
 
-Introduction::Introduction() : Form("Introduction") {
+Introduction::Introduction() : Form(screens::Introduction) {
     cmdstart.onClick = [this] { cmdstart_Click(); };
     cmdquit.onClick = [this] { cmdquit_Click(); };
     cmdquit.onKeyDown = [this](int code, int shift) { cmdquit_KeyDown(code, shift); };
@@ -88,7 +89,7 @@ void Introduction::design() {
     Label3.setGeometry(584, 168, 9, 9);
     cmdmusic.setGeometry(208, 96, 97, 33);
     cmdmusic.setCaption("Just the Music");
-    cmdmusic.setEnabled(screenRegistered("Music"));
+    cmdmusic.setEnabled(screenRegistered(screens::Music));
 }
 
 void Introduction::Form_Load() {
@@ -146,15 +147,15 @@ void Introduction::cmdstart_Click() {
     }
     G.Money = 10000;
     G.Seconds = G.Minutes = G.Hours = 0;
-    if (Form* music = findScreen("Music")) {
+    if (Form* music = findScreen(screens::Music)) {
         music->load();
         music->hide();
     }
-    if (Form* status = findScreen("Status")) {
+    if (Form* status = findScreen(screens::Status)) {
         status->load();
         status->hide();
     }
-    if (Form* towns = findScreen("Townselection")) {
+    if (Form* towns = findScreen(screens::Townselection)) {
         towns->load();
         towns->show();
     }
@@ -166,7 +167,7 @@ void Introduction::Command3_Click() {
 }
 
 void Introduction::cmdmusic_Click() {
-    if (Form* music = findScreen("Music")) music->show();
+    if (Form* music = findScreen(screens::Music)) music->show();
     unload();
 }
 
@@ -174,7 +175,7 @@ void Introduction::cmdquit_Click() { quitProgram(0); }
 
 void Introduction::cmdquit_KeyDown(int keyCode, int) {
     if (feedAccessCode(Dactivate, keyCode)) {
-        if (Form* dev = findScreen("Developer")) dev->show();
+        if (Form* dev = findScreen(screens::Developer)) dev->show();
     }
 }
 

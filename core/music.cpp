@@ -1,6 +1,7 @@
 #include "music.h"
 
 #include "game_state.h"
+#include "screen_names.h"
 #include "shared_procedures.h"
 
 #include "platform/app.h"
@@ -18,13 +19,13 @@ struct TownRow {
     TownPieces pieces;
 };
 constexpr std::array<TownRow, 7> kTownMusic = {{
-    {"Dalmuth", {1, 3}},
-    {"Osgaloth", {4, 3}},
-    {"Peromatica", {7, 3}},
-    {"Palleth", {10, 4}},
-    {"Tyrolia", {14, 4}},
-    {"Ogrin", {18, 4}},
-    {"SCircle", {22, 3}},
+    {screens::Dalmuth, {1, 3}},
+    {screens::Osgaloth, {4, 3}},
+    {screens::Peromatica, {7, 3}},
+    {screens::Palleth, {10, 4}},
+    {screens::Tyrolia, {14, 4}},
+    {screens::Ogrin, {18, 4}},
+    {screens::SCircle, {22, 3}},
 }};
 
 // The track buttons by piece number (piece 1 first).
@@ -49,7 +50,7 @@ TownPieces TownMusic(const std::string& location) {
     return {};
 }
 
-Music::Music() : Form("Music") {
+Music::Music() : Form(screens::Music) {
     for (int piece = 1; piece <= 24; ++piece) {
         trackButton(piece).onClick = [this, piece] { Command_Click(piece); };
     }
@@ -113,7 +114,7 @@ void Music::Form_Load() {
 void Play_Town_Music() {
     TownPieces pieces = TownMusic(G.Location);
     if (pieces.count == 0) return;
-    auto* music = dynamic_cast<Music*>(findScreen("Music"));
+    auto* music = dynamic_cast<Music*>(findScreen(screens::Music));
     if (!music) return;
     music->Midi = townPieceFile(randomInt(pieces.first, pieces.count));
     // The device is not closed here: a battle or the exit vortex has closed it already,

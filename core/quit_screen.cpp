@@ -3,6 +3,7 @@
 #include "game_state.h"
 #include "save_file.h"
 #include "saved_game.h"
+#include "screen_names.h"
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -11,7 +12,7 @@
 
 using namespace platform;
 
-Quit::Quit() : Form("Quit") {
+Quit::Quit() : Form(screens::Quit) {
     cmdsave.onClick = [this] { cmdsave_Click(); };
     cmdexit.onClick = [this] { cmdexit_Click(); };
     cmdgoback.onClick = [this] { cmdgoback_Click(); };
@@ -63,7 +64,7 @@ void Quit::cmdsave_Click() {
 
 void Quit::cmdgoback_Click() {
     unload();
-    if (Form* status = findScreen("Status")) status->show();
+    if (Form* status = findScreen(screens::Status)) status->show();
     Show_Location();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game_state.h"
 #include "save_file.h"
+#include "screen_names.h"
 #include "shared_procedures.h"
 
 #include "platform/app.h"
@@ -20,12 +21,12 @@ namespace {
 void restore(const SavedGame& saved, Form& town) {
     putSavedGame(saved, G);
     G.LoadingGame = true;
-    if (Form* music = findScreen("Music")) {
+    if (Form* music = findScreen(screens::Music)) {
         music->load();
         music->hide();
     }
     Play_Town_Music();
-    if (Form* status = findScreen("Status")) {
+    if (Form* status = findScreen(screens::Status)) {
         status->load();
         status->hide();
     }

@@ -2,6 +2,7 @@
 #include "arithmetic.h"
 #include "game_state.h"
 #include "music.h"
+#include "screen_names.h"
 #include "shared_procedures.h"
 
 #include "platform/screens.h"
@@ -21,16 +22,16 @@ void showScreen(const char* name) {
 
 void Go_To_Bank() {
     Hide_Location();
-    showScreen("Bank");
+    showScreen(screens::Bank);
 }
 
 void Start_Battle() {
-    if (auto* music = dynamic_cast<Music*>(findScreen("Music")); music && !music->Midi.empty()) {
+    if (auto* music = dynamic_cast<Music*>(findScreen(screens::Music)); music && !music->Midi.empty()) {
         music->midiplayer.command("Close");
         // A town piece chosen a moment ago must not start under the battle either.
         music->tmrplay.setEnabled(false);
     }
-    showScreen("Battle");
+    showScreen(screens::Battle);
     Hide_Location();
 }
 
@@ -40,11 +41,11 @@ void Leave_Underworld() {
     else if (G.CharType == "Knight") store(G.HP, 150LL * G.Level);
     Show_Location();
     Play_Town_Music();
-    if (Form* f = platform::loadedScreen("Underworld")) f->unload();
+    if (Form* f = platform::loadedScreen(screens::Underworld)) f->unload();
 }
 
 void Open_Save_Menu() {
-    showScreen("Quit");
-    hideIfLoaded("Status");
+    showScreen(screens::Quit);
+    hideIfLoaded(screens::Status);
     Hide_Location();
 }

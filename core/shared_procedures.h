@@ -18,5 +18,6 @@ void Add_Enemy();         // places one monster of class Difficulty
 // Battle
 void Refresh_Battle();    // re-captions the battle screen's labels
 
-// Town quests
-void After_Battle();      // after a won fight not begun from the free-battle menu
+// Town quests (the slot is in core)
+void After_Battle();      // after a won fight not begun from the free-battle menu; runs what the
+                          // quests registered (core/after_battle.h)

@@ -2,6 +2,7 @@
 
 #include "arithmetic.h"
 #include "game_state.h"
+#include "screen_names.h"
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -97,7 +98,7 @@ std::string StatusLabel(const std::string& label) {
     return "";
 }
 
-Status::Status() : Form("Status") {
+Status::Status() : Form(screens::Status) {
     tmrupdate.onTimer = [this] { tmrupdate_Timer(); };
     cmdreturn.onClick = [this] { cmdreturn_Click(); };
     cmdrbattle.onClick = [this] { cmdrbattle_Click(); };
@@ -162,15 +163,15 @@ void Status::tmrupdate_Timer() {
 // "Go back to Game" shows both the sheet and the town).
 namespace {
 bool awayFromTheTown() {
-    return loadedScreen("Battle") != nullptr || loadedScreen("Underworld") != nullptr ||
-           loadedScreen("Bank") != nullptr;
+    return loadedScreen(screens::Battle) != nullptr || loadedScreen(screens::Underworld) != nullptr ||
+           loadedScreen(screens::Bank) != nullptr;
 }
 } // namespace
 
 void Status::Update_Return_Buttons() {
     bool battleWaits = cmdrbattle.visible();
     cmdreturn.setVisible(!battleWaits);
-    cmdreturn.setEnabled(!battleWaits && G.Location != "Townselection" && !awayFromTheTown());
+    cmdreturn.setEnabled(!battleWaits && G.Location != screens::Townselection && !awayFromTheTown());
 }
 
 void Status::cmdreturn_Click() {
@@ -184,7 +185,7 @@ void Status::cmdrbattle_Click() {
     hide();
     cmdrbattle.setVisible(false);
     Update_Return_Buttons();
-    if (Form* battle = findScreen("Battle")) battle->show();
+    if (Form* battle = findScreen(screens::Battle)) battle->show();
 }
 
 void Status::cmdquit_Click() {

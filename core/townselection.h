@@ -3,6 +3,7 @@
 // into one, and opens free battles through "Battlefield" > "Gain Exp".
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screen_names.h"
 
 class Townselection : public platform::Form {
 public:
@@ -28,13 +29,13 @@ public:
 
     // A town button: travel to the town whose screen is named `town`.
     void Town_Click(const char* town);
-    void cmddalmuth_Click() { Town_Click("Dalmuth"); }
-    void cmdosgaloth_Click() { Town_Click("Osgaloth"); }
-    void cmdperomatica_Click() { Town_Click("Peromatica"); }
-    void cmdpalleth_Click() { Town_Click("Palleth"); }
-    void cmdogrin_Click() { Town_Click("Ogrin"); }
-    void cmdtyrolia_Click() { Town_Click("Tyrolia"); }
-    void cmdstonecircle_Click() { Town_Click("SCircle"); }
+    void cmddalmuth_Click() { Town_Click(screens::Dalmuth); }
+    void cmdosgaloth_Click() { Town_Click(screens::Osgaloth); }
+    void cmdperomatica_Click() { Town_Click(screens::Peromatica); }
+    void cmdpalleth_Click() { Town_Click(screens::Palleth); }
+    void cmdogrin_Click() { Town_Click(screens::Ogrin); }
+    void cmdtyrolia_Click() { Town_Click(screens::Tyrolia); }
+    void cmdstonecircle_Click() { Town_Click(screens::SCircle); }
     void mnugexp_Click();
 
 protected:

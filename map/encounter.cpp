@@ -2,10 +2,9 @@
 #include "cells.h"
 #include "monsters.h"
 
+#include "core/fight_start.h"
 #include "core/game_state.h"
 #include "core/shared_procedures.h"
-#include "platform/dialogs.h"
-#include "platform/screens.h"
 
 namespace {
 
@@ -29,14 +28,7 @@ void Check_For_Enemies() {
         const char* name = monsterName(letter);
         if (!name) continue;
 
-        platform::msgBox("Enemy encountered!");
-        G.EnemyName = name;
-        G.EncounterX = n.column;
-        G.EncounterY = n.row;
-        Start_Battle();
-        if (platform::Form* battle = platform::findScreen("Battle")) {
-            if (auto* setUp = battle->find<platform::Timer>("tmrbattle")) setUp->setEnabled(true);
-        }
+        startFight({.enemy = name, .encounterX = n.column, .encounterY = n.row, .announce = true});
         return;
     }
 }

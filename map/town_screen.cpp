@@ -4,6 +4,7 @@
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
+#include "core/screen_names.h"
 #include "core/shared_procedures.h"
 #include "platform/random.h"
 #include "platform/screens.h"
@@ -23,11 +24,6 @@ const platform::Font kComicBold{"Comic Sans MS", 9.75, true};
 std::map<std::string, TownQuestHooks>& questHooks() {
     static std::map<std::string, TownQuestHooks> hooks;
     return hooks;
-}
-
-const TownQuestHooks* hooksFor(const std::string& town) {
-    auto it = questHooks().find(town);
-    return it == questHooks().end() ? nullptr : &it->second;
 }
 
 bool listed(const std::vector<const char*>& stages, const std::string& stage) {
@@ -51,7 +47,16 @@ void fitToBox(platform::PictureBox& p, const platform::Rect& box) {
 
 } // namespace
 
-void setTownQuestHooks(const std::string& town, TownQuestHooks hooks) { questHooks()[town] = std::move(hooks); }
+bool setTownQuestHooks(const std::string& town, TownQuestHooks hooks) {
+    if (!isTownName(town)) return false;
+    questHooks()[town] = std::move(hooks);
+    return true;
+}
+
+const TownQuestHooks* townQuestHooks(const std::string& town) {
+    auto it = questHooks().find(town);
+    return it == questHooks().end() ? nullptr : &it->second;
+}
 
 TownScreen::TownScreen(const TownData& data)
     : Form(data.name), view(this, data.letters, data.extraPictures), data_(data) {
@@ -207,7 +212,7 @@ void TownScreen::Form_KeyPress(char ch) {
 }
 
 void TownScreen::Form_KeyUp(int keyCode, int shift) {
-    if (const TownQuestHooks* h = hooksFor(data_.name); h && h->keyUp) h->keyUp(*this, keyCode, shift);
+    if (const TownQuestHooks* h = townQuestHooks(data_.name); h && h->keyUp) h->keyUp(*this, keyCode, shift);
 }
 
 bool TownScreen::passable(char letter, Step step) const {
@@ -260,7 +265,7 @@ void TownScreen::forgePath() {
 }
 
 void TownScreen::openStatus() {
-    platform::Form* status = platform::findScreen("Status");
+    platform::Form* status = platform::findScreen(screens::Status);
     if (!status) return;
     hide();
     status->show();
@@ -275,11 +280,11 @@ void TownScreen::Talk_To_Others() {
         TxtText.setText("");
         Mtextclear = 0;
     }
-    if (const TownQuestHooks* h = hooksFor(data_.name); h && h->talk) h->talk(*this);
+    if (const TownQuestHooks* h = townQuestHooks(data_.name); h && h->talk) h->talk(*this);
     TxtText.caretToEnd();
     addTo(Mtextclear, 1);
 }
 
 void TownScreen::tmrweight_Timer() {
-    if (const TownQuestHooks* h = hooksFor(data_.name); h && h->weightTick) h->weightTick(*this);
+    if (const TownQuestHooks* h = townQuestHooks(data_.name); h && h->weightTick) h->weightTick(*this);
 }

@@ -16,14 +16,22 @@
 class TownScreen;
 
 // What the town quests add to a town screen: the townsfolk's answers to a talk, the end of
-// a weight training and the key releases counted during one. Each may be left empty.
+// a weight training and the key releases counted during one, and what a won fight means for
+// the quest. Each may be left empty.
 struct TownQuestHooks {
     // Answers the talk: appends lines with say(), edits the map and redraws, starts fights.
     std::function<void(TownScreen&)> talk;
     std::function<void(TownScreen&)> weightTick;                 // tmrweight's tick
     std::function<void(TownScreen&, int keyCode, int shift)> keyUp; // Form_KeyUp
+    // After_Battle in this town (Location), once a map monster's cell is cleared: moves the
+    // quest on. Called by the quests, never by the engine.
+    std::function<void(TownScreen&)> afterBattle;
 };
-void setTownQuestHooks(const std::string& town, TownQuestHooks hooks);
+// Sets the town's hooks in place of any before. False, and nothing kept, when no town has
+// that screen name.
+bool setTownQuestHooks(const std::string& town, TownQuestHooks hooks);
+// The town's hooks; nullptr when none were set.
+const TownQuestHooks* townQuestHooks(const std::string& town);
 
 class TownScreen : public platform::Form {
 public:

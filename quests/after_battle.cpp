@@ -1,8 +1,16 @@
-#include "core/game_state.h"
-#include "core/shared_procedures.h"
+#include "after_battle.h"
 
-// A won map fight clears the beaten monster's cell. The quests' scripted fights continue
-// their stories here as the towns' quests are built.
+#include "core/game_state.h"
+#include "map/town_screen.h"
+#include "platform/screens.h"
+
+namespace quests {
+
 void After_Battle() {
     if (G.EncounterX > 0 && G.EncounterY > 0) setCell(G.EncounterY, G.EncounterX, 'A');
+    const TownQuestHooks* hooks = townQuestHooks(G.Location);
+    if (!hooks || !hooks->afterBattle) return;
+    if (auto* town = dynamic_cast<TownScreen*>(platform::findScreen(G.Location))) hooks->afterBattle(*town);
 }
+
+} // namespace quests

@@ -2,12 +2,14 @@
 #include "map/town_data.h"
 
 #include "core/game_state.h"
+#include "core/quest_stages.h"
+#include "core/screen_names.h"
 
 namespace {
 
 TownData make() {
     TownData t;
-    t.name = "Dalmuth";
+    t.name = screens::Dalmuth;
     t.rows = {
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 0
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 1
@@ -51,11 +53,11 @@ TownData make() {
     // The gravestone where the mayor stood, and the exit vortex on the start cell.
     t.finishedEdits = {{5, 39, "6"}, {3, 4, "V"}};
     // The egg is shown for its whole stage in play, so a game continued then shows it too.
-    t.restores = {{"Apple", {"imgiapple"}},
-                  {"Hay", {"imgihay"}},
-                  {"Carrots", {"imgicarrots"}},
-                  {"Key", {"imgikey"}},
-                  {"Egg", {"imgiegg"}}};
+    t.restores = {{stages::dalmuth::Apple, {"imgiapple"}},
+                  {stages::dalmuth::Hay, {"imgihay"}},
+                  {stages::dalmuth::Carrots, {"imgicarrots"}},
+                  {stages::dalmuth::Key, {"imgikey"}},
+                  {stages::dalmuth::Egg, {"imgiegg"}}};
     t.passable = "ABCDR";
     t.letters = std::vector<LetterPicture>{
                     {'A', "ImgGrass"},   {'B', "Imggrass2"},    {'C', "Imggrass3"},   {'D', "Imggrass4"},

@@ -2,12 +2,14 @@
 #include "map/town_data.h"
 
 #include "core/game_state.h"
+#include "core/quest_stages.h"
+#include "core/screen_names.h"
 
 namespace {
 
 TownData make() {
     TownData t;
-    t.name = "Ogrin";
+    t.name = screens::Ogrin;
     t.rows = {
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 0
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 1
@@ -51,15 +53,15 @@ TownData make() {
     // The writing walled up, the vortex, the weightlifter and villager 2 in the hall, a shrub
     // and ground where they stood.
     t.finishedEdits = {{8, 18, "W"}, {3, 4, "V"}, {4, 15, "6"}, {4, 17, "2"}, {26, 7, "E"}, {31, 42, "C"}};
-    t.restores = {{"Clear Shrubs", {"imgscythe"}},
-                  {"Rescue Weightlifter", {"imgscythe"}},
-                  {"Got Weightlifter", {"imgscythe"}}};
+    t.restores = {{stages::ogrin::ClearShrubs, {"imgscythe"}},
+                  {stages::ogrin::RescueWeightlifter, {"imgscythe"}},
+                  {stages::ogrin::GotWeightlifter, {"imgscythe"}}};
     t.passable = "ABCDR";
-    t.escorts = {{"Got Weightlifter", '6'},
-                 {"Got Villager2", '2'},
-                 {"See Apothecary", '4'},
-                 {"Flowers", '4'},
-                 {"See Mystery Man", '4'}};
+    t.escorts = {{stages::ogrin::GotWeightlifter, '6'},
+                 {stages::ogrin::GotVillager2, '2'},
+                 {stages::ogrin::SeeApothecary, '4'},
+                 {stages::ogrin::Flowers, '4'},
+                 {stages::ogrin::SeeMysteryMan, '4'}};
     t.keysWaitForTraining = true;
     t.hasWeightTraining = true;
     t.letters = std::vector<LetterPicture>{

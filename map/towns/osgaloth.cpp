@@ -2,12 +2,14 @@
 #include "map/town_data.h"
 
 #include "core/game_state.h"
+#include "core/quest_stages.h"
+#include "core/screen_names.h"
 
 namespace {
 
 TownData make() {
     TownData t;
-    t.name = "Osgaloth";
+    t.name = screens::Osgaloth;
     t.rows = {
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 0
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 1
@@ -49,15 +51,15 @@ TownData make() {
     t.monsters = {{"Easy", 20}, {"WOther", 7}};
     t.finished = [] { return G.SheathOfKingAster || G.XenirSword; };
     t.finishedEdits = {{3, 4, "V"}};
-    t.restores = {{"Cut Paper", {"imglog"}},
-                  {"Get Deed", {"imgpaper"}},
-                  {"Find Leaf", {"lblfind", "imgleaf"}},
-                  {"Get Medicine", {"imginvleaf"}},
-                  {"Give Medicine", {"imgmedicine"}},
-                  {"Give Deed", {"imgdeed"}},
-                  {"Test Meat", {"imgslice"}},
-                  {"Test Seasonings", {"imgslice2"}},
-                  {"Ham", {"imgham"}}};
+    t.restores = {{stages::osgaloth::CutPaper, {"imglog"}},
+                  {stages::osgaloth::GetDeed, {"imgpaper"}},
+                  {stages::osgaloth::FindLeaf, {"lblfind", "imgleaf"}},
+                  {stages::osgaloth::GetMedicine, {"imginvleaf"}},
+                  {stages::osgaloth::GiveMedicine, {"imgmedicine"}},
+                  {stages::osgaloth::GiveDeed, {"imgdeed"}},
+                  {stages::osgaloth::TestMeat, {"imgslice"}},
+                  {stages::osgaloth::TestSeasonings, {"imgslice2"}},
+                  {stages::osgaloth::Ham, {"imgham"}}};
     t.passable = "ABCDFLRN";
     t.reseedOnLoad = true;
     t.letters = std::vector<LetterPicture>{

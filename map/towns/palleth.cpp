@@ -3,12 +3,14 @@
 #include "map/town_data.h"
 
 #include "core/game_state.h"
+#include "core/quest_stages.h"
+#include "core/screen_names.h"
 
 namespace {
 
 TownData make() {
     TownData t;
-    t.name = "Palleth";
+    t.name = screens::Palleth;
     t.rows = {
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 0
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 1
@@ -51,12 +53,12 @@ TownData make() {
     t.finished = [] { return G.GoldenGloves || G.XenirSword; };
     // The vortex, Erxmenter's door open and his paper where his shirt lay.
     t.finishedEdits = {{3, 4, "V"}, {9, 24, "R"}, {6, 20, "L"}};
-    t.restores = {{"Got Belt", {"imgbelt"}},
-                  {"Got Bucket", {"imgebucket"}},
-                  {"Got Chalk", {"imgfbucket"}},
-                  {"Got Stone", {"imgstone"}}};
+    t.restores = {{stages::palleth::GotBelt, {"imgbelt"}},
+                  {stages::palleth::GotBucket, {"imgebucket"}},
+                  {stages::palleth::GotChalk, {"imgfbucket"}},
+                  {stages::palleth::GotStone, {"imgstone"}}};
     t.passable = "ABCDHR";
-    t.escorts = {{"Bring to Door", '2'}};
+    t.escorts = {{stages::palleth::BringToDoor, '2'}};
     t.letters = std::vector<LetterPicture>{
                     {'A', "imgdirt"},     {'B', "imgdirt2"},      {'C', "imgdirt3"},     {'D', "imgdirt4"},
                     {'R', "imgwfloor"},   {'W', "imghousewall"},  {'G', "Imghousedoor"}, {'J', "imghousedoor2"},

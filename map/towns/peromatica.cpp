@@ -2,12 +2,14 @@
 #include "map/town_data.h"
 
 #include "core/game_state.h"
+#include "core/quest_stages.h"
+#include "core/screen_names.h"
 
 namespace {
 
 TownData make() {
     TownData t;
-    t.name = "Peromatica";
+    t.name = screens::Peromatica;
     t.rows = {
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 0
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 1
@@ -49,17 +51,17 @@ TownData make() {
     t.monsters = {{"Easy", 6}, {"Normal", 30}, {"WOther", 3}, {"HOther", 7}};
     t.finished = [] { return G.CrystalStaff || G.XenirSword; };
     t.finishedEdits = {{3, 4, "V"}};
-    t.restores = {{"Get First Mission", {"lblfind", "imgffireherb"}},
-                  {"Return Bone", {"imgbone"}},
-                  {"Get Dowsing Rod", {"imgvial"}},
-                  {"Find Water", {"imgvial", "imgidstick"}},
-                  {"Return Water", {"imgvial"}},
-                  {"Get Fertilizer", {"imgseed"}},
-                  {"Plant Seed", {"imgseed", "imgfert"}},
-                  {"Return Root", {"imgdroot"}},
-                  {"Return Medallion", {"imgmedallion"}},
-                  {"Got Token", {"imgwtoken"}}};
-    t.tokenStage = "Get Token";
+    t.restores = {{stages::peromatica::GetFirstMission, {"lblfind", "imgffireherb"}},
+                  {stages::peromatica::ReturnBone, {"imgbone"}},
+                  {stages::peromatica::GetDowsingRod, {"imgvial"}},
+                  {stages::peromatica::FindWater, {"imgvial", "imgidstick"}},
+                  {stages::peromatica::ReturnWater, {"imgvial"}},
+                  {stages::peromatica::GetFertilizer, {"imgseed"}},
+                  {stages::peromatica::PlantSeed, {"imgseed", "imgfert"}},
+                  {stages::peromatica::ReturnRoot, {"imgdroot"}},
+                  {stages::peromatica::ReturnMedallion, {"imgmedallion"}},
+                  {stages::peromatica::GotToken, {"imgwtoken"}}};
+    t.tokenStage = stages::peromatica::GetToken;
     t.passable = "ABCDER";
     t.reseedOnLoad = true;
     t.figure = MovingFigure::WindToken;

@@ -2,12 +2,14 @@
 #include "map/town_data.h"
 
 #include "core/game_state.h"
+#include "core/quest_stages.h"
+#include "core/screen_names.h"
 
 namespace {
 
 TownData make() {
     TownData t;
-    t.name = "SCircle";
+    t.name = screens::SCircle;
     t.rows = {
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 0
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 1
@@ -41,7 +43,7 @@ TownData make() {
     t.finishedEdits = {{4, 4, "AA"}};
     t.passable = "AEH";
     // The dark path: along it only at "Black", up and down it also while fighting Eretharr.
-    t.stageLetters = {{'F', {"Black"}, {"Fight Eretharr"}}};
+    t.stageLetters = {{'F', {stages::scircle::Black}, {stages::scircle::FightEretharr}}};
     t.stepUpMessage = {'H', "You realize you have stepped into the an ancient realm bounded by Stones. This must "
                             "be the vortex to Polyform!"};
     t.resetsSTalismans = true;

@@ -3,12 +3,14 @@
 #include "map/town_data.h"
 
 #include "core/game_state.h"
+#include "core/quest_stages.h"
+#include "core/screen_names.h"
 
 namespace {
 
 TownData make() {
     TownData t;
-    t.name = "Tyrolia";
+    t.name = screens::Tyrolia;
     t.rows = {
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 0
     "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", // 1
@@ -51,11 +53,11 @@ TownData make() {
     t.finished = [] { return G.RingOfValor || G.XenirSword; };
     // The vortex, the daughter at home, the Dispeller, and the palace door walled up.
     t.finishedEdits = {{3, 4, "V"}, {4, 40, "2"}, {23, 9, "3"}, {20, 22, "W"}};
-    t.finishedStage = "Done";
-    t.restores = {{"See King", {"imgstaff"}},         {"Talk King", {"imgstaff"}},
-                  {"See Prison Guard", {"imgbottle"}}, {"Talk Daughter", {"imgbottle"}},
-                  {"Got Jewel", {"imgjewel"}},         {"Boom", {"imgboom"}},
-                  {"Got Pill", {"imgpill"}}};
+    t.finishedStage = stages::tyrolia::Done;
+    t.restores = {{stages::tyrolia::SeeKing, {"imgstaff"}},         {stages::tyrolia::TalkKing, {"imgstaff"}},
+                  {stages::tyrolia::SeePrisonGuard, {"imgbottle"}}, {stages::tyrolia::TalkDaughter, {"imgbottle"}},
+                  {stages::tyrolia::GotJewel, {"imgjewel"}},         {stages::tyrolia::Boom, {"imgboom"}},
+                  {stages::tyrolia::GotPill, {"imgpill"}}};
     t.passable = "ABCDR";
     t.hasWeightTraining = true;
     t.reseedOnLoad = true;

@@ -1,6 +1,7 @@
 #include "battle_fixture.h"
 
 #include "battle/register_screens.h"
+#include "core/after_battle.h"
 #include "core/music.h"
 
 void BattleTest::SetUp() {
@@ -14,6 +15,10 @@ void BattleTest::SetUp() {
     G.Location = "Dalmuth";
     G.EncounterX = -1;
     G.EncounterY = -1;
+    // As the quests' After_Battle after a map fight: the beaten monster's cell is cleared.
+    setAfterBattle([] {
+        if (G.EncounterX > 0 && G.EncounterY > 0) setCell(G.EncounterY, G.EncounterX, 'A');
+    });
 }
 
 void BattleTest::makeCharacter(const std::string& type, int level) {

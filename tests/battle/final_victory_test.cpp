@@ -1,9 +1,10 @@
 // The win over Polyform: After_Battle opens the ending and unloads the battle screen,
-// and nothing of the battle screen runs any more. This test program brings its own
-// After_Battle in place of the quests' one.
+// and nothing of the battle screen runs any more. A stand-in After_Battle is registered in
+// place of the quests' one, and a stand-in ending under the ending's screen name.
 #include "battle_fixture.h"
 
-#include "core/shared_procedures.h"
+#include "core/after_battle.h"
+#include "core/screen_names.h"
 
 #include <functional>
 
@@ -12,20 +13,19 @@ int afterBattleCalls = 0;
 std::function<void()> afterBattleDoes;
 } // namespace
 
-void After_Battle() {
-    ++afterBattleCalls;
-    if (afterBattleDoes) afterBattleDoes();
-}
-
 class FinalVictoryTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
         afterBattleCalls = 0;
+        setAfterBattle([] {
+            ++afterBattleCalls;
+            if (afterBattleDoes) afterBattleDoes();
+        });
         // As the last boss's quest step does: the ending opens, the battle screen goes.
         afterBattleDoes = [] {
-            platform::screen("Ending").show();
-            platform::screen("Battle").unload();
+            platform::screen(screens::Ending).show();
+            platform::screen(screens::Battle).unload();
         };
     }
     void TearDown() override {

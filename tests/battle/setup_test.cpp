@@ -1,5 +1,8 @@
 #include "battle_fixture.h"
 
+#include "core/fight_start.h"
+#include "core/screen_names.h"
+
 #include <climits>
 
 namespace {
@@ -241,6 +244,27 @@ TEST_F(BattleTest, AQuestForcesItsIntroductionAtAnyLevel) {
     expectDrawsUsed();
     EXPECT_EQ(G.EnemyLife, 1125);
     EXPECT_EQ(battle().txtmain.text().rfind("Your opponent is a veteran", 0), 0u);
+}
+
+// A quest's fight begins through startFight: no box, no map cell to clear, the town hidden,
+// and the introduction forced before the set-up runs.
+TEST_F(BattleTest, AFightStartedByAQuestForcesItsIntroduction) {
+    makeCharacter("Knight", 1);
+    G.FreeBattle = free_battle::Off;
+    G.EncounterX = 5;
+    G.EncounterY = 3;
+    platform::screen(screens::Dalmuth).show();
+    startFight({.enemy = "Wolf", .introduction = 6});
+    EXPECT_EQ(G.EnemyName, "Wolf");
+    EXPECT_EQ(G.EncounterX, -1);
+    EXPECT_EQ(G.EncounterY, -1);
+    EXPECT_FALSE(platform::screen(screens::Dalmuth).visible());
+    EXPECT_TRUE(battle().visible());
+    script({0, pick(100, 161), pick(0, 36)}); // no roll of the introduction
+    settle();
+    expectDrawsUsed();
+    EXPECT_EQ(G.EnemyLife, 431);
+    EXPECT_EQ(battle().txtmain.text().rfind("A strange green aura", 0), 0u);
 }
 
 TEST_F(BattleTest, TheQuoronasRewardIsItsLifeAndGrowsApartFromIt) {

@@ -1,9 +1,7 @@
 #include "journey_fixture.h"
 
-#include "battle/register_screens.h"
-#include "core/register_screens.h"
+#include "app/register_game_screens.h"
 #include "core/shared_procedures.h"
-#include "map/register_screens.h"
 
 #include "platform/app.h"
 #include "platform/screens.h"
@@ -33,9 +31,7 @@ void JourneyTest::SetUp() {
 }
 
 void JourneyTest::registerGameScreens() {
-    registerCoreScreens();
-    registerMapScreens();
-    registerBattleScreens();
+    ::registerGameScreens();
     platform::registerScreen("Underworld", [] { return std::make_unique<UnderworldStandIn>(); });
 }
 

@@ -31,7 +31,7 @@ class JourneyTest : public HeadlessTest {
 protected:
     void SetUp() override;
 
-    // The screens of the program and the Underworld's stand-in.
+    // The screens of the program, and the Underworld's stand-in on top.
     static void registerGameScreens();
 
     // The title screen, "Supreme Knight" with a sword word and "Begin your Journey": the

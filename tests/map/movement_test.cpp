@@ -215,6 +215,20 @@ TEST_F(MovementTest, TalkCountsEntriesAndClearsTheLogAtSeven) {
     setTownQuestHooks("Palleth", {});
 }
 
+// Hooks for a name no town has are refused and kept nowhere; a town's own are taken.
+TEST_F(MovementTest, QuestHooksAreTakenOnlyForATown) {
+    TownQuestHooks hooks;
+    hooks.talk = [](TownScreen& s) { s.say("Hello."); };
+    for (const char* name : {"Palleth ", "palleth", "Townselection", "Battle", ""}) {
+        EXPECT_FALSE(setTownQuestHooks(name, hooks)) << name;
+        EXPECT_EQ(townQuestHooks(name), nullptr) << name;
+    }
+    ASSERT_TRUE(setTownQuestHooks("Palleth", hooks));
+    ASSERT_NE(townQuestHooks("Palleth"), nullptr);
+    EXPECT_TRUE(townQuestHooks("Palleth")->talk);
+    setTownQuestHooks("Palleth", {});
+}
+
 TEST_F(MovementTest, StoneCircleDarkPathOpensByStageAndDirection) {
     struct Case {
         const char* stage;

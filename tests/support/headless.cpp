@@ -1,5 +1,8 @@
 #include "headless.h"
 
+#include "core/after_battle.h"
+#include "core/fight_start.h"
+
 #include <filesystem>
 #include <random>
 
@@ -11,6 +14,9 @@ void HeadlessTest::SetUp() {
 #endif
     platform::seedRandom(20021227);
     resetGameState();
+    // Each test registers the procedures it needs.
+    setAfterBattle(nullptr);
+    setIntroductionForcer(nullptr);
 }
 
 void HeadlessTest::TearDown() {

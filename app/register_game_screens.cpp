@@ -1,0 +1,13 @@
+#include "register_game_screens.h"
+
+#include "battle/register_screens.h"
+#include "core/register_screens.h"
+#include "map/register_screens.h"
+#include "quests/register_quests.h"
+
+void registerGameScreens() {
+    registerCoreScreens();
+    registerMapScreens();
+    registerBattleScreens();
+    registerQuests();
+}
