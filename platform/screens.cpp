@@ -55,6 +55,14 @@ bool anyScreenVisible() {
     return false;
 }
 
+std::vector<Form*> visibleScreens() {
+    std::vector<Form*> out;
+    for (auto& [name, f] : registry().screens) {
+        if (f->visible()) out.push_back(f.get());
+    }
+    return out;
+}
+
 void forgetScreen(const std::string& name) {
     auto& r = registry();
     if (auto s = r.screens.find(name); s != r.screens.end()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,8 @@ Form* loadedScreen(const std::string& name);
 template <class T> T& screenAs(const std::string& name) { return dynamic_cast<T&>(screen(name)); }
 // Any screen loaded at all (the program ends when none is visible).
 bool anyScreenVisible();
+// The screens on view now, in the order of their names.
+std::vector<Form*> visibleScreens();
 // Drops one screen and its registration, as if the game had no such screen (tests).
 void forgetScreen(const std::string& name);
 // Drops every screen and registration (tests).
