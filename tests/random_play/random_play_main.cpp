@@ -4,7 +4,6 @@
 // Ends with status 1 at the first seed that breaks the game, printing how to replay it.
 // VARNHOLM_RANDOM_TRACE_EVENTS=1 prints every event, VARNHOLM_RANDOM_TRACE_ENDS=1 what ended each program.
 #include "random_player.h"
-#include "register_for_play.h"
 
 #include "platform/files.h"
 
@@ -32,7 +31,7 @@ int main(int argc, char** argv) {
     std::int64_t total = 0;
     const auto start = std::chrono::steady_clock::now();
     for (std::uint32_t seed = first; seed <= last; ++seed) {
-        const RandomPlayResult r = playAtRandom(seed, events, registerScreensForPlay);
+        const RandomPlayResult r = playAtRandom(seed, events);
         total += r.events;
         std::printf("seed %u: %lld events, %d program ends: %s\n", seed, static_cast<long long>(r.events),
                     r.programEnds, r.ok ? "ok" : "FAILED");

@@ -1,14 +1,13 @@
 // A short random-play run for every test run: a few seeds of a few thousand events each.
 // tools/random_play.sh plays the long run and replays one seed.
 #include "random_player.h"
-#include "register_for_play.h"
 
 #include <gtest/gtest.h>
 
 class RandomPlay : public ::testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(RandomPlay, NoEventBreaksTheGame) {
-    const RandomPlayResult r = playAtRandom(GetParam(), 20000, registerScreensForPlay);
+    const RandomPlayResult r = playAtRandom(GetParam(), 20000);
     EXPECT_TRUE(r.ok) << r.failure << "replay: tools/random_play.sh --seed " << GetParam() << " --events " << r.events;
 }
 

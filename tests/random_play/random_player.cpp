@@ -1,5 +1,6 @@
 #include "random_player.h"
 
+#include "app/register_game_screens.h"
 #include "core/game_state.h"
 #include "core/save_file.h"
 #include "map/town_screen.h"
@@ -154,7 +155,7 @@ std::string brokenInvariant() {
 
 class Player {
 public:
-    Player(std::uint32_t seed, void (*registerScreens)()) : rng_(seed), registerScreens_(registerScreens) {
+    explicit Player(std::uint32_t seed) : rng_(seed) {
         folder_ = (std::filesystem::temp_directory_path() / ("varnholm-random-" + std::to_string(seed))).string();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
@@ -175,7 +176,7 @@ public:
         platform::seedRandom(rng_());
         platform::setDialogBackend(std::make_unique<RandomDialogs>(rng_, folder_));
         resetGameState();
-        registerScreens_();
+        registerGameScreens();
         platform::screen("Introduction").show();
     }
 
@@ -237,16 +238,15 @@ private:
     }
 
     std::mt19937 rng_;
-    void (*registerScreens_)();
     std::string folder_;
     std::deque<std::string> recent_;
 };
 
 } // namespace
 
-RandomPlayResult playAtRandom(std::uint32_t seed, std::int64_t events, void (*registerScreens)()) {
+RandomPlayResult playAtRandom(std::uint32_t seed, std::int64_t events) {
     RandomPlayResult result;
-    Player player(seed, registerScreens);
+    Player player(seed);
     for (; result.events < events; ++result.events) {
         try {
             player.step();

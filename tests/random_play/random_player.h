@@ -12,6 +12,6 @@ struct RandomPlayResult {
     std::string failure;      // the broken invariant and the events that led to it
 };
 
-// Plays `events` random events from a fresh start of the program. The headless back end
-// and the game's screens must be registered by the caller's registration function.
-RandomPlayResult playAtRandom(std::uint32_t seed, std::int64_t events, void (*registerScreens)());
+// Plays `events` random events from a fresh start of the program, every screen of the game
+// registered, on the headless back end.
+RandomPlayResult playAtRandom(std::uint32_t seed, std::int64_t events);
