@@ -22,6 +22,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using platform::Control;
@@ -156,7 +158,10 @@ std::string brokenInvariant() {
 class Player {
 public:
     explicit Player(std::uint32_t seed) : rng_(seed) {
-        folder_ = (std::filesystem::temp_directory_path() / ("varnholm-random-" + std::to_string(seed))).string();
+        // A folder of this process's own: other test runs may play the same seed at once.
+        folder_ = (std::filesystem::temp_directory_path() /
+                   ("varnholm-random-" + std::to_string(getpid()) + "-" + std::to_string(seed)))
+                      .string();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         start();
