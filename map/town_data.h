@@ -51,6 +51,12 @@ struct StepUpMessage {
     const char* line = nullptr;
 };
 
+// A cell of the map: a Map row index and a 1-based column.
+struct MapCell {
+    int row;
+    int column;
+};
+
 // The follower of an escort stage and its letter.
 struct EscortStage {
     const char* stage;
@@ -75,7 +81,9 @@ struct TownData {
     bool keysWaitForTraining = false; // every key is ignored while ATraining
     bool hasWeightTraining = false;   // ATraining, Pushes, tmrweight
     bool reseedOnLoad = false;
-    bool resetsSTalismans = false;
+    // The talisman gates ("G") that STalismans counts: a fresh build has them all closed, and
+    // a continued game counts those the saved map shows open.
+    std::vector<MapCell> talismanGates;
     MovingFigure figure = MovingFigure::None;
     int moverInterval = 0;            // tmrmover, when the town has one
     const char* tokenStage = nullptr; // the stage at which a continued game restarts the token

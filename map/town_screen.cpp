@@ -130,7 +130,9 @@ void TownScreen::Form_Load() {
     Init_Game();
     Mtextclear = 0;
     if (data_.hasWeightTraining) ATraining = false;
-    if (data_.resetsSTalismans) STalismans = 0;
+    // The counter is not saved: a continued game counts the gates already opened, so the next
+    // gate asks for the talisman that follows theirs.
+    STalismans = G.LoadingGame ? openedGates() : 0;
     if (data_.reseedOnLoad) platform::randomize();
 }
 
@@ -182,6 +184,12 @@ void TownScreen::restartWindToken() {
         if (tmrmover) tmrmover->setEnabled(true);
         return;
     }
+}
+
+std::int16_t TownScreen::openedGates() const {
+    std::int16_t opened = 0;
+    for (const MapCell& g : data_.talismanGates) opened += cellAt(g.row, g.column) != 'G';
+    return opened;
 }
 
 platform::Control* TownScreen::item(const std::string& name) const {

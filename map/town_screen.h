@@ -91,6 +91,7 @@ private:
     void openStatus();
     void restoreItems();
     void restartWindToken();
+    std::int16_t openedGates() const;
     void moveFigure(char letter, int rowStep, int columnStep, bool tokenCells);
     void windTokenTick();
     void gateGuardTick();

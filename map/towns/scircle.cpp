@@ -46,7 +46,7 @@ TownData make() {
     t.stageLetters = {{'F', {stages::scircle::Black}, {stages::scircle::FightEretharr}}};
     t.stepUpMessage = {'H', "You realize you have stepped into the an ancient realm bounded by Stones. This must "
                             "be the vortex to Polyform!"};
-    t.resetsSTalismans = true;
+    t.talismanGates = {{3, 23}, {5, 33}, {6, 28}, {8, 23}, {12, 28}, {12, 39}};
     t.figure = MovingFigure::ThrownGuard;
     t.moverInterval = 250;
     t.letters = std::vector<LetterPicture>{

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -248,6 +250,36 @@ TEST_F(MapTest, ContinuedGameInEveryTown) {
         if (s.lblfind && s.lblfind->visible()) visible.insert(visible.begin(), "lblfind");
         EXPECT_EQ(visible, std::vector<std::string>(c.shown.begin(), c.shown.end())) << c.town << " " << c.stage;
         if (s.tmrmover) { EXPECT_FALSE(s.tmrmover->on()) << c.town; }
+        s.unload();
+    }
+}
+
+// The gate counter is not saved: a continued circle counts the gates its saved map shows
+// open, whichever they are, so the next gate asks for the talisman after theirs.
+TEST_F(MapTest, ContinuedStoneCircleCountsItsOpenedGates) {
+    struct Case {
+        std::vector<std::pair<int, int>> opened;
+        int counted;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{{8, 23}}, 1},
+        {{{8, 23}, {12, 28}, {6, 28}}, 3},
+        {{{12, 39}, {5, 33}}, 2}, // not in the order of the road: the count is what matters
+        {{{3, 23}, {5, 33}, {6, 28}, {8, 23}, {12, 28}, {12, 39}}, 6},
+    };
+    for (const Case& c : cases) {
+        for (int r = 0; r <= 22; ++r) G.Map[r] = scircleData().rows[r];
+        for (auto [row, column] : c.opened) setCell(row, column, 'E');
+        setCell(10, 5, 'G'); // a "G" elsewhere is no gate
+        G.Char_X = 10;
+        G.Char_Y = 9;
+        G.QuestItem = "Black";
+        TownScreen& s = continueIn("SCircle");
+        EXPECT_EQ(s.STalismans, c.counted) << c.opened.size();
+        s.unload();
+        enter("SCircle");
+        EXPECT_EQ(s.STalismans, 0) << "a fresh circle has every gate closed";
         s.unload();
     }
 }
