@@ -19,12 +19,18 @@ char TownScreen::escortLetter() const {
     return '\0';
 }
 
-// A follower that no talk has placed since the screen was loaded (a game continued during
-// an escort, or a stage typed on the developer screen) is the one such letter on the map,
-// if it stands there; what it covered was not saved, so ground takes its place when it moves.
+// Whether the figure variables hold a follower that stands where they say. After a load they
+// may still name the follower of an earlier visit.
+bool TownScreen::followerPlaced(char letter) const {
+    return !I_Previous.empty() && cellAt(I_Y, I_X) == letter;
+}
+
+// A follower that no talk has placed in this visit (a game continued during an escort, or a
+// stage typed on the developer screen) is the one such letter on the map, if it stands there;
+// what it covered was not saved, so ground takes its place when it moves.
 void TownScreen::findFollower() {
     const char letter = escortLetter();
-    if (!letter || !I_Previous.empty()) return;
+    if (!letter || followerPlaced(letter)) return;
     for (int row = 0; row < kMapRows; ++row) {
         std::size_t column = mapRow(row).find(letter);
         if (column == std::string::npos) continue;
@@ -40,7 +46,7 @@ bool TownScreen::followerStandsAt(int row, int column) {
     const char letter = escortLetter();
     if (!letter) return false;
     findFollower();
-    return !I_Previous.empty() && row == I_Y && column == I_X && cellAt(row, column) == letter;
+    return followerPlaced(letter) && row == I_Y && column == I_X;
 }
 
 // The follower of an escort stage takes the cell the character is about to leave; a step
@@ -52,7 +58,7 @@ void TownScreen::escortStep() {
     findFollower();
     if (charCell() == '\0') return;
     // A follower found nowhere on the map starts behind the character and erases nothing.
-    if (!I_Previous.empty()) setCell(I_Y, I_X, I_Previous[0]);
+    if (followerPlaced(letter)) setCell(I_Y, I_X, I_Previous[0]);
     I_Previous = cellText(charRow(0), charColumn(0));
     setCell(charRow(0), charColumn(0), letter);
     store(I_Y, static_cast<std::int64_t>(G.Char_Y) + 1);

@@ -120,13 +120,9 @@ void TownScreen::design() {
     view.design();
 }
 
+// The set-up resets the log count and the training; the figure's cell, what it covers, the
+// thrown guard's frame and the training's pushes keep their values from the last visit.
 void TownScreen::Form_Load() {
-    // Each entry is a fresh screen: no figure, no escort, no training.
-    I_X = 0;
-    I_Y = 0;
-    I_Previous.clear();
-    Rotate = 0;
-    Pushes = 0;
     Init_Game();
     Mtextclear = 0;
     if (data_.hasWeightTraining) ATraining = false;

@@ -84,6 +84,7 @@ private:
     void takeStep(Step step);
     bool passable(char letter, Step step) const;
     char escortLetter() const;
+    bool followerPlaced(char letter) const;
     void findFollower();
     bool followerStandsAt(int row, int column);
     void escortStep();

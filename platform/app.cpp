@@ -32,6 +32,7 @@ struct Loop {
     std::deque<std::function<void()>> posted;
     bool quit = false;
     std::int64_t virtualNow = 0;
+    std::vector<Form*> paints; // screens to repaint once the handler in progress has returned
 };
 
 Loop& loop() {
@@ -105,17 +106,44 @@ void resetHeadless() {
     }
     l.quit = false;
     l.depth = 0;
+    l.paints.clear();
     l.virtualNow = 0;
     setDialogBackend(std::make_unique<ScriptedDialogs>());
     setAudioBackend(std::make_unique<RecordingAudio>());
     if (!l.headless) useHeadless();
 }
 
-void dispatch(const std::function<void()>& fn) {
+void paintAfterHandler(Form& form) {
+    auto& p = loop().paints;
+    if (std::find(p.begin(), p.end(), &form) == p.end()) p.push_back(&form);
+}
+
+void forgetPaint(const Form& form) {
+    auto& p = loop().paints;
+    p.erase(std::remove(p.begin(), p.end(), &form), p.end());
+}
+
+namespace {
+void runPendingPaints() {
+    Loop& l = loop();
+    while (l.depth == 0 && !l.paints.empty()) {
+        Form* form = l.paints.front();
+        l.paints.erase(l.paints.begin());
+        form->paint();
+    }
+}
+} // namespace
+
+void runAsHandler(const std::function<void()>& fn) {
     {
         DepthGuard guard;
         fn();
     }
+    runPendingPaints();
+}
+
+void dispatch(const std::function<void()>& fn) {
+    runAsHandler(fn);
     if (loop().depth == 0 && !loop().headless) {
         // The game never lingers without a window: when a handler leaves no screen shown,
         // the program ends.

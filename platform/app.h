@@ -32,6 +32,14 @@ public:
 // Runs fn as one handler. Nested calls (a handler calling another screen's load) simply run.
 void dispatch(const std::function<void()>& fn);
 bool inHandler();
+// Runs fn as part of a handler (a screen's load or show called from outside one): paints
+// asked for meanwhile wait for its end, but none of dispatch's other steps are taken.
+void runAsHandler(const std::function<void()>& fn);
+
+// Paints, as a window system delivers them: one asked for while a handler runs comes after
+// the handler has returned, once for each screen however often it was asked for.
+void paintAfterHandler(Form& form);
+void forgetPaint(const Form& form); // the screen is going away
 
 // A notice for the user-interface thread (music finished): runs later as its own handler.
 // Safe to call from any thread.

@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "screens.h"
+
 namespace platform {
 
 namespace {
@@ -21,21 +23,35 @@ const char* kindName(ShownBox::Kind k) {
 DialogBackend& dialogs() { return *current(); }
 void setDialogBackend(std::unique_ptr<DialogBackend> backend) { current() = std::move(backend); }
 
+// A box covers the screens behind it; when it goes, they repaint.
 MsgResult msgBox(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
-    return dialogs().message(text, buttons, title.empty() ? kGameTitle : title, icon);
+    MsgResult answer = dialogs().message(text, buttons, title.empty() ? kGameTitle : title, icon);
+    repaintShownScreens();
+    return answer;
 }
 
 std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) {
-    return dialogs().input(prompt, title.empty() ? kGameTitle : title, defaultText);
+    auto answer = dialogs().input(prompt, title.empty() ? kGameTitle : title, defaultText);
+    repaintShownScreens();
+    return answer;
 }
 
 std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
     return inputBoxRaw(prompt, title, defaultText).value_or("");
 }
 
-std::optional<std::string> openFileDialog(const FileDialogOptions& options) { return dialogs().openFile(options); }
-std::optional<std::string> saveFileDialog(const FileDialogOptions& options) { return dialogs().saveFile(options); }
+std::optional<std::string> openFileDialog(const FileDialogOptions& options) {
+    auto path = dialogs().openFile(options);
+    repaintShownScreens();
+    return path;
+}
+
+std::optional<std::string> saveFileDialog(const FileDialogOptions& options) {
+    auto path = dialogs().saveFile(options);
+    repaintShownScreens();
+    return path;
+}
 
 ScriptedDialogs& ScriptedDialogs::message(MsgResult answer, const std::string& expectText) {
     script_.push_back({ShownBox::Message, expectText, answer, std::nullopt});

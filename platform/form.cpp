@@ -3,6 +3,7 @@
 #include "app.h"
 #include "audio.h"
 #include "dialogs.h"
+#include "screens.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +13,7 @@ namespace platform {
 Form::Form(std::string name) : name_(std::move(name)) {}
 
 Form::~Form() {
+    forgetPaint(*this);
     view_.reset();
     // Controls are members of the derived screen and are already gone.
 }
@@ -24,7 +26,10 @@ void Form::unregisterControl(Control* c) {
 }
 
 void Form::load() {
-    if (loaded_) return;
+    if (!loaded_) runAsHandler([&] { loadNow(); });
+}
+
+void Form::loadNow() {
     for (Control* c : controls_) c->reset();
     focus_ = nullptr;
     visible_ = false;
@@ -51,18 +56,21 @@ void Form::load() {
 }
 
 void Form::show() {
-    if (!loaded_) load();
-    if (!loaded_) return; // unloaded again by its own load
-    bool wasVisible = visible_;
-    visible_ = true;
-    if (view_) view_->shown();
-    if (!wasVisible) paint();
+    runAsHandler([&] {
+        if (!loaded_) loadNow();
+        if (!loaded_) return; // unloaded again by its own load
+        bool wasVisible = visible_;
+        visible_ = true;
+        if (view_) view_->shown();
+        if (!wasVisible) paint();
+    });
 }
 
 void Form::hide() {
     if (!loaded_ || !visible_) return;
     visible_ = false;
     if (view_) view_->hidden();
+    repaintShownScreens(this);
 }
 
 void Form::unload() {
@@ -83,6 +91,7 @@ void Form::unload() {
         view_->hidden();
         view_.reset(); // the back end defers destroying the window itself
     }
+    repaintShownScreens(this);
 }
 
 void Form::setCaption(const std::string& c) {
@@ -192,7 +201,8 @@ void Form::typeKey(char ch, bool keypad) {
 
 void Form::paint() {
     if (!visible()) return;
-    dispatch([&] { Form_Paint(); });
+    if (inHandler()) paintAfterHandler(*this);
+    else dispatch([&] { Form_Paint(); });
 }
 
 void Form::closeRequested() {

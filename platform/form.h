@@ -77,7 +77,8 @@ public:
     // A typed key as the player gives it: key-down, key-press (when it types a character),
     // key-up. Keypad digits are given with keypad = true.
     void typeKey(char ch, bool keypad = false);
-    // The window must be repainted (shown again, uncovered).
+    // The window must be repainted (shown again, uncovered). Asked for inside a handler, the
+    // paint comes once the handler has returned.
     void paint();
     // The player closed the window with its close box.
     void closeRequested();
@@ -102,6 +103,7 @@ protected:
 
 private:
     friend class Control;
+    void loadNow();
     void registerControl(Control* c);
     void unregisterControl(Control* c);
 

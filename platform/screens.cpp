@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 
@@ -61,6 +62,12 @@ std::vector<Form*> visibleScreens() {
         if (f->visible()) out.push_back(f.get());
     }
     return out;
+}
+
+void repaintShownScreens(const Form* uncovered) {
+    for (Form* f : visibleScreens()) {
+        if (f != uncovered) f->paint();
+    }
 }
 
 void forgetScreen(const std::string& name) {

@@ -25,6 +25,9 @@ template <class T> T& screenAs(const std::string& name) { return dynamic_cast<T&
 bool anyScreenVisible();
 // The screens on view now, in the order of their names.
 std::vector<Form*> visibleScreens();
+// Every screen on view but `uncovered` repaints: a window or box that may have covered
+// them has gone.
+void repaintShownScreens(const Form* uncovered = nullptr);
 // Drops one screen and its registration, as if the game had no such screen (tests).
 void forgetScreen(const std::string& name);
 // Drops every screen and registration (tests).

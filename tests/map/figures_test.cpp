@@ -174,7 +174,7 @@ TEST_F(FiguresTest, UnloadingATownStopsItsFigureForGood) {
     enter("SCircle");
     EXPECT_FALSE(t.tmrmover->on());
     EXPECT_EQ(cellAt(9, 23), '3') << "a fresh circle";
-    EXPECT_EQ(t.I_X, 0);
+    EXPECT_EQ(t.I_X, 24) << "the screen's own variables outlast the unload";
 }
 
 // The young fighter of Palleth follows one step behind from his own cell.
@@ -206,6 +206,35 @@ TEST_F(FiguresTest, PallethFollowerTakesTheCellTheCharacterLeft) {
     G.QuestItem = "Door Opened";
     t.typeKey('2');
     EXPECT_EQ(cellAt(4, 7), '2') << "the follower has stopped";
+    EXPECT_EQ(countLetters("2"), 1);
+}
+
+// The screen's figure variables outlast an unload. On the next visit they name a follower
+// that no longer stands there: the follower is found on the map again, and the old cell is
+// left alone.
+TEST_F(FiguresTest, AFollowerOfAnEarlierVisitIsNotTakenForThisOne) {
+    TownScreen& t = quietTown("Palleth");
+    ASSERT_EQ(cellAt(3, 7), '2');
+    G.Char_Y = 3;
+    G.Char_X = 6;
+    G.QuestItem = "Bring to Door";
+    t.typeKey('4'); // the fighter follows to (4, 7)
+    ASSERT_EQ(t.I_Y, 4);
+    ASSERT_EQ(t.I_X, 7);
+    t.unload();
+    G.QuestItem = "";
+
+    quietTown("Palleth");
+    EXPECT_EQ(t.I_Y, 4);
+    EXPECT_EQ(t.I_X, 7);
+    const char belowTheFighter = cellAt(4, 7);
+    G.Char_Y = 3;
+    G.Char_X = 6;
+    G.QuestItem = "Bring to Door"; // typed on the developer screen
+    t.typeKey('4');
+    EXPECT_EQ(cellAt(3, 7), 'A');
+    EXPECT_EQ(cellAt(4, 7), '2');
+    EXPECT_EQ(t.I_Previous, std::string(1, belowTheFighter));
     EXPECT_EQ(countLetters("2"), 1);
 }
 

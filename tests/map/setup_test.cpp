@@ -284,24 +284,33 @@ TEST_F(MapTest, ContinuedStoneCircleCountsItsOpenedGates) {
     }
 }
 
-TEST_F(MapTest, LoadResetsTheScreensCounters) {
+// The load resets the log count, the training flag and the gates' count, and nothing else of
+// the screen's own: the figure and the pushes keep their values across an unload.
+TEST_F(MapTest, LoadResetsOnlyTheScreensCounters) {
     TownScreen& s = enter("SCircle");
     s.Mtextclear = 5;
     s.STalismans = 3;
+    s.Rotate = 2;
+    s.I_X = 29;
     s.unload();
     enter("SCircle");
     EXPECT_EQ(s.Mtextclear, 0);
     EXPECT_EQ(s.STalismans, 0);
+    EXPECT_EQ(s.Rotate, 2);
+    EXPECT_EQ(s.I_X, 29);
     TownScreen& o = enter("Ogrin");
     o.ATraining = true;
     o.Pushes = 12;
     o.I_X = 7;
+    o.I_Y = 9;
     o.I_Previous = "C";
     o.unload();
     G.LoadingGame = true;
     o.load();
     G.LoadingGame = false;
     EXPECT_FALSE(o.ATraining);
-    EXPECT_EQ(o.I_X, 0);
-    EXPECT_EQ(o.I_Previous, "");
+    EXPECT_EQ(o.Pushes, 12);
+    EXPECT_EQ(o.I_X, 7);
+    EXPECT_EQ(o.I_Y, 9);
+    EXPECT_EQ(o.I_Previous, "C");
 }

@@ -2,6 +2,8 @@
 // and the character's sprite.
 #include "map_fixture.h"
 
+#include "platform/dialogs.h"
+
 namespace {
 
 constexpr std::uint32_t kMarker = 0xFF123456u;
@@ -148,6 +150,28 @@ TEST_F(ViewTest, PaintRedrawsAndScrollsTheLogToItsEnd) {
     EXPECT_NE(cellColour(t, 1, 1), kMarker);
     expectLetterAt(t, 1, 1);
     EXPECT_EQ(t.TxtText.caret(), t.TxtText.text().size());
+}
+
+// A map change made behind a box (here by a talk that draws nothing) shows once the box has
+// gone; a change made while another window covered the town shows when that window goes.
+TEST_F(ViewTest, TheViewIsRedrawnWhenUncovered) {
+    TownScreen& t = dalmuth();
+    const int row = static_cast<int>(G.Char_Y) + 2, column = static_cast<int>(G.Char_X) + 2; // view cell (1, 1)
+    setTownQuestHooks("Dalmuth", {[&](TownScreen&) {
+                          setCell(row, column, 'X');
+                          platform::msgBox("The water rises.");
+                      },
+                      nullptr, nullptr});
+    boxes().ok("The water rises.");
+    t.typeKey('t');
+    setTownQuestHooks("Dalmuth", {});
+    EXPECT_EQ(cellColour(t, 1, 1), pictureColour(t, 'X'));
+
+    platform::Form& status = platform::screen("Status");
+    status.show();
+    setCell(row, column, 'E');
+    status.hide();
+    EXPECT_EQ(cellColour(t, 1, 1), pictureColour(t, 'E'));
 }
 
 TEST_F(ViewTest, ScreensKeepTheirLayout) {

@@ -182,3 +182,55 @@ TEST_F(EventLoopTest, UnexpectedBoxesFailTheTest) {
     EXPECT_EQ(inputBoxRaw("Empty?"), std::optional<std::string>(""));
     EXPECT_EQ(boxes().shown.back().title, "Varnholm");
 }
+
+namespace {
+// A screen that shows itself at the start of its own load, then builds what it draws, like a
+// town; each paint notes what it found built.
+struct Painted : Form {
+    explicit Painted(const std::string& name) : Form(name) {}
+    int built = 0;
+    std::vector<int> paintsSaw;
+    void Form_Load() override {
+        show();
+        ++built;
+    }
+    void Form_Paint() override { paintsSaw.push_back(built); }
+};
+} // namespace
+
+TEST_F(EventLoopTest, PaintsComeWhenTheScreenIsUncoveredAndAfterTheHandler) {
+    registerScreen("Town", [] { return std::make_unique<Painted>("Town"); });
+    registerScreen("Beside", [] { return std::make_unique<Painted>("Beside"); });
+    auto& town = screenAs<Painted>("Town");
+
+    // Shown in the middle of its own load: the first paint sees the load's work done.
+    town.show();
+    EXPECT_EQ(town.paintsSaw, (std::vector<int>{1}));
+
+    // A box over it: one paint once the handler that showed the box has returned.
+    boxes().ok("Enemy encountered!").ok("You die.");
+    form->cmdgo.onClick = [&] {
+        msgBox("Enemy encountered!");
+        msgBox("You die.");
+        EXPECT_EQ(town.paintsSaw.size(), 1u) << "no paint inside the handler";
+    };
+    form->cmdgo.click();
+    EXPECT_EQ(town.paintsSaw.size(), 2u);
+
+    // Another window shown over it and closed again.
+    Form& beside = screen("Beside");
+    beside.show();
+    EXPECT_EQ(town.paintsSaw.size(), 2u);
+    beside.hide();
+    EXPECT_EQ(town.paintsSaw.size(), 3u);
+    beside.show();
+    beside.unload();
+    EXPECT_EQ(town.paintsSaw.size(), 4u);
+
+    // A hidden screen is not painted.
+    town.hide();
+    form->cmdgo.onClick = [] { msgBox("Status saved"); };
+    boxes().ok();
+    form->cmdgo.click();
+    EXPECT_EQ(town.paintsSaw.size(), 4u);
+}
