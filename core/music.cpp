@@ -122,6 +122,13 @@ void Play_Town_Music() {
     music->tmrplay.setEnabled(true);
 }
 
+void stopTownMusic() {
+    auto* music = dynamic_cast<Music*>(platform::loadedScreen("Music"));
+    if (!music) return;
+    music->midiplayer.command("Close");
+    music->tmrplay.setEnabled(false);
+}
+
 void Music::tmrplay_Timer() {
     midiplayer.fileName = Midi;
     midiplayer.command("Open");

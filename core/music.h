@@ -76,6 +76,10 @@ protected:
     void Form_CloseBox() override;
 };
 
+// Stops the background music of a town: its device closes, and a piece about to start
+// does not.
+void stopTownMusic();
+
 // The file name of town piece n: "vrh" & n & ".mid".
 std::string townPieceFile(int piece);
 

@@ -26,11 +26,8 @@ void Go_To_Bank() {
 }
 
 void Start_Battle() {
-    if (auto* music = dynamic_cast<Music*>(findScreen(screens::Music)); music && !music->Midi.empty()) {
-        music->midiplayer.command("Close");
-        // A town piece chosen a moment ago must not start under the battle either.
-        music->tmrplay.setEnabled(false);
-    }
+    // A town piece chosen a moment ago must not start under the battle either.
+    if (auto* music = dynamic_cast<Music*>(findScreen(screens::Music)); music && !music->Midi.empty()) stopTownMusic();
     showScreen(screens::Battle);
     Hide_Location();
 }

@@ -25,7 +25,8 @@ struct MapEdit {
     const char* letters;
 };
 
-// The item pictures a continued game shows again at a quest stage.
+// The item pictures the character carries at a quest stage: the talks show them when the
+// stage begins, and a continued game shows them again.
 struct StageRestore {
     const char* stage;
     std::vector<const char*> controls;

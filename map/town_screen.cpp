@@ -136,7 +136,7 @@ void TownScreen::Init_Game() {
     show();
     if (G.LoadingGame) {
         // A continued game: the saved map, place and stage stand.
-        restoreItems();
+        showItemsOfStage();
         if (data_.tokenStage && G.QuestItem == data_.tokenStage) restartWindToken();
         findFollower();
     } else {
@@ -159,13 +159,14 @@ void TownScreen::Init_Game() {
     Draw_Position();
 }
 
-void TownScreen::restoreItems() {
+void TownScreen::showItemsOfStage() {
+    const std::vector<const char*>* carried = nullptr;
     for (const StageRestore& r : data_.restores) {
-        if (G.QuestItem != r.stage) continue;
-        for (const char* name : r.controls) {
-            if (platform::Control* c = item(name)) c->setVisible(true);
-        }
+        if (G.QuestItem == r.stage) carried = &r.controls;
     }
+    auto show = [&](platform::Control& c) { c.setVisible(carried && listed(*carried, c.name())); };
+    for (const auto& p : items) show(*p);
+    if (lblfind) show(*lblfind);
 }
 
 // The token of a game saved while it ran starts again from the first "Q" of the map; what
@@ -284,7 +285,7 @@ void TownScreen::Talk_To_Others() {
         TxtText.setText("");
         Mtextclear = 0;
     }
-    if (const TownQuestHooks* h = townQuestHooks(data_.name); h && h->talk) h->talk(*this);
+    if (const TownQuestHooks* h = townQuestHooks(data_.name); h && h->talk && !h->talk(*this)) return;
     TxtText.caretToEnd();
     addTo(Mtextclear, 1);
 }

@@ -16,16 +16,14 @@
 class TownScreen;
 
 // What the town quests add to a town screen: the townsfolk's answers to a talk, the end of
-// a weight training and the key releases counted during one, and what a won fight means for
-// the quest. Each may be left empty.
+// a weight training and the key releases counted during one. Each may be left empty. What a
+// won fight means for a quest is After_Battle's table (quests/after_battle.cpp).
 struct TownQuestHooks {
     // Answers the talk: appends lines with say(), edits the map and redraws, starts fights.
-    std::function<void(TownScreen&)> talk;
+    // False when the talk has left the town (its exit vortex): the log is then left alone.
+    std::function<bool(TownScreen&)> talk;
     std::function<void(TownScreen&)> weightTick;                 // tmrweight's tick
     std::function<void(TownScreen&, int keyCode, int shift)> keyUp; // Form_KeyUp
-    // After_Battle in this town (Location), once a map monster's cell is cleared: moves the
-    // quest on. Called by the quests, never by the engine.
-    std::function<void(TownScreen&)> afterBattle;
 };
 // Sets the town's hooks in place of any before. False, and nothing kept, when no town has
 // that screen name.
@@ -71,6 +69,9 @@ public:
     void say(const std::string& line);
     // An item picture or label of this town by name; nullptr when the town has none.
     platform::Control* item(const std::string& name) const;
+    // Shows the item pictures the town's table lists for the stage in QuestItem, and hides
+    // the others.
+    void showItemsOfStage();
 
 protected:
     void design() override;
@@ -90,7 +91,6 @@ private:
     void escortStep();
     void forgePath();
     void openStatus();
-    void restoreItems();
     void restartWindToken();
     std::int16_t openedGates() const;
     void moveFigure(char letter, int rowStep, int columnStep, bool tokenCells);

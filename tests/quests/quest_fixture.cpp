@@ -1,0 +1,101 @@
+#include "quest_fixture.h"
+
+#include "platform/screens.h"
+
+#include <deque>
+#include <map>
+#include <utility>
+
+TownScreen& QuestTest::arriveIn(const std::string& name) {
+    beginKnightGame();
+    TownScreen& t = travelTo(name);
+    clearMonsters(0, kMapRows - 1, 1, 60);
+    t.Draw_Position();
+    return t;
+}
+
+void QuestTest::walkTo(TownScreen& t, int row, int column) {
+    using Cell = std::pair<int, int>;
+    const Cell start{G.Char_Y + 1, G.Char_X + 1};
+    const Cell goal{row, column};
+    const std::string& passable = t.data().passable;
+    auto open = [&](const Cell& c) {
+        char letter = cellAt(c.first, c.second);
+        return letter != '\0' && passable.find(letter) != std::string::npos;
+    };
+    struct Step {
+        int rowStep, columnStep;
+        char key;
+    };
+    const Step steps[] = {{-1, 0, '8'}, {1, 0, '2'}, {0, -1, '4'}, {0, 1, '6'}};
+    // Breadth first from the character's cell; each cell remembers the key that reached it.
+    std::map<Cell, std::pair<Cell, char>> cameFrom;
+    std::deque<Cell> queue{start};
+    cameFrom[start] = {start, '\0'};
+    while (!queue.empty() && !cameFrom.count(goal)) {
+        Cell c = queue.front();
+        queue.pop_front();
+        for (const Step& s : steps) {
+            Cell n{c.first + s.rowStep, c.second + s.columnStep};
+            if (cameFrom.count(n) || !open(n)) continue;
+            cameFrom[n] = {c, s.key};
+            queue.push_back(n);
+        }
+    }
+    ASSERT_TRUE(cameFrom.count(goal)) << "no way to (" << row << ", " << column << ")";
+    std::string keys;
+    for (Cell c = goal; c != start; c = cameFrom[c].first) keys.insert(keys.begin(), cameFrom[c].second);
+    walk(t, keys);
+    ASSERT_EQ(G.Char_Y + 1, row);
+    ASSERT_EQ(G.Char_X + 1, column);
+}
+
+void QuestTest::talkTo(TownScreen& t, int row, int column) {
+    walkTo(t, row + 1, column);
+    talk(t);
+}
+
+std::string QuestTest::lastLine(const TownScreen& t) {
+    std::string text = t.TxtText.text();
+    const std::string end = G.NL + G.NL;
+    if (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0) return "";
+    text.resize(text.size() - end.size());
+    std::size_t start = text.rfind(end);
+    return start == std::string::npos ? text : text.substr(start + end.size());
+}
+
+std::vector<std::string> QuestTest::itemsShown(const TownScreen& t) {
+    std::vector<std::string> out;
+    if (t.lblfind && t.lblfind->visible()) out.push_back("lblfind");
+    for (const auto& p : t.items) {
+        if (p->visible()) out.push_back(p->name());
+    }
+    return out;
+}
+
+void QuestTest::saveAtInn(TownScreen& t, const std::string& file) {
+    boxes()
+        .no("Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you can save your "
+            "game. Would you like to spend a night? It costs 500 coins.")
+        .yes("Would you like to save your game?");
+    talk(t);
+    platform::Form& saveScreen = platform::screen("Quit");
+    ASSERT_TRUE(saveScreen.visible());
+    boxes().saveFile(file).ok("Status saved");
+    ASSERT_TRUE(saveScreen.button("cmdsave").click());
+    ASSERT_TRUE(saveScreen.button("cmdgoback").click());
+    ASSERT_EQ(boxes().pending(), 0u);
+}
+
+TownScreen& QuestTest::continueInNewRun(const std::string& file, const std::string& name) {
+    platform::resetHeadless();
+    registerGameScreens();
+    resetGameState();
+    platform::seedRandom(7);
+    platform::Form& title = platform::screen("Introduction");
+    title.show();
+    boxes().openFile(file);
+    EXPECT_TRUE(title.button("Command3").click());
+    platform::advance(25);
+    return town(name);
+}
