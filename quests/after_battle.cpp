@@ -36,9 +36,9 @@ struct ScriptedWin {
     const char* town;
     const char* stage;
     const char* next;
-    int firstRow;                           // rows written from this index on
-    const std::vector<const char*>* rows;   // nullptr: no rows
-    const char* line;                       // nullptr: no log line
+    int firstRow;                         // rows written from this index on
+    const std::vector<const char*>* rows; // nullptr: no rows
+    const char* line;                     // nullptr: no log line
     bool winsXenirSword = false;
 };
 
@@ -47,7 +47,8 @@ const ScriptedWin kScriptedWins[] = {
     {screens::Peromatica, stages::peromatica::GetBone, stages::peromatica::ReturnBone, 0, nullptr, nullptr},
     {screens::Peromatica, stages::peromatica::GetMedallion, stages::peromatica::ReturnMedallion, 3,
      &kPeromaticaClearedRows,
-     "After your fierce fight, you look around. The area is clear of undead! You also have the Medallion, return "
+     "After your fierce fight, you look around. The area is clear of undead! You also have the Medallion, "
+     "return "
      "it to the Light Wizard to begin your final mission!"},
     {screens::Palleth, stages::palleth::KillUndead, stages::palleth::CollectReward, 22, &kPallethClearedRows,
      "Phew! You wipe the sweat off your forehead after defeating the squad of Undead soldiers."},
@@ -68,8 +69,10 @@ void clearMapMonster() {
 
 void continueQuest(const ScriptedWin& win) {
     auto* town = dynamic_cast<TownScreen*>(platform::loadedScreen(win.town));
-    if (town) enterStage(*town, win.next);
-    else G.QuestItem = win.next;
+    if (town)
+        enterStage(*town, win.next);
+    else
+        G.QuestItem = win.next;
     if (win.rows) {
         for (std::size_t i = 0; i < win.rows->size(); ++i)
             setMapRow(win.firstRow + static_cast<int>(i), (*win.rows)[i]);

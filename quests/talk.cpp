@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/music.h"
+#include "core/screen_names.h"
 #include "core/shared_procedures.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
@@ -16,7 +17,8 @@
 namespace {
 
 const char* const kThanksForBusiness = "The banker says, 'Thank you for doing business with Cyter's Bank.'";
-const char* const kThanksComeAgain = "The banker says, 'Thank you! Please visit us again! Have a good day, sir'";
+const char* const kThanksComeAgain =
+    "The banker says, 'Thank you! Please visit us again! Have a good day, sir'";
 
 // What one town's shared entries are. A letter '\0' means the town has no such person.
 struct TownFolk {
@@ -34,29 +36,31 @@ struct TownFolk {
 };
 
 const TownFolk kTownFolk[] = {
-    {"Dalmuth", '7', '8', '9',
-     "The door opens easily. It must be well oiled, since it makes no noise. You see the mayor standing inside.",
-     kThanksForBusiness,
-     "Many towns in the old tales end in 'th', and Dalmuth would not be left out.", true,
+    {screens::Dalmuth, '7', '8', '9',
+     "The door opens easily. It must be well oiled, since it makes no noise. You see the mayor standing "
+     "inside.",
+     kThanksForBusiness, "Many towns in the old tales end in 'th', and Dalmuth would not be left out.", true,
      &GameState::PendantOfChanneling, "imgpendant", true},
-    {"Osgaloth", '6', '3', '8', "The door opens. It was really heavy, must be solid wood.", kThanksComeAgain,
-     "Osgaloth borrows its name from a province of a game played online.", true, &GameState::SheathOfKingAster,
-     "imgsheath", true},
-    {"Peromatica", '8', '9', '\0',
-     "You use your incredible strength to open the door. You wonder why there isn't a doorman.", kThanksComeAgain,
-     "'Pero' as in Spanish, and 'matica' because it sounds like a land of magic.", false, &GameState::CrystalStaff,
-     "imgcs", false},
-    {"Palleth", '8', '9', '\0', "You kick the door open with your foot. What else would you use, your ear??",
-     kThanksComeAgain, "Take the word 'appalled', drop its first two letters, and Palleth is not far off.", false,
+    {screens::Osgaloth, '6', '3', '8', "The door opens. It was really heavy, must be solid wood.",
+     kThanksComeAgain, "Osgaloth borrows its name from a province of a game played online.", true,
+     &GameState::SheathOfKingAster, "imgsheath", true},
+    {screens::Peromatica, '8', '9', '\0',
+     "You use your incredible strength to open the door. You wonder why there isn't a doorman.",
+     kThanksComeAgain, "'Pero' as in Spanish, and 'matica' because it sounds like a land of magic.", false,
+     &GameState::CrystalStaff, "imgcs", false},
+    {screens::Palleth, '8', '9', '\0',
+     "You kick the door open with your foot. What else would you use, your ear??", kThanksComeAgain,
+     "Take the word 'appalled', drop its first two letters, and Palleth is not far off.", false,
      &GameState::GoldenGloves, "imggloves", false},
-    {"Tyrolia", '8', '9', '7', "You open the door. Just like a normal person.", kThanksForBusiness,
-     "Tyrolia comes from the word 'tyrant'. Fitting, isn't it?", false, &GameState::RingOfValor, "imgring", false},
-    {"SCircle", '8', '9', '\0', nullptr, kThanksComeAgain,
-     "The Stone Circle is named after a famous ring of standing stones from the ancient world.", false, nullptr,
-     nullptr, false},
-    {"Ogrin", '8', '9', '7', "The doors opens silently. Strange.", kThanksForBusiness,
-     "Ogrin was a dragon, one of the first creatures made up for a role-playing game played with friends.", false,
-     &GameState::DragonStone, "imgstone", true},
+    {screens::Tyrolia, '8', '9', '7', "You open the door. Just like a normal person.", kThanksForBusiness,
+     "Tyrolia comes from the word 'tyrant'. Fitting, isn't it?", false, &GameState::RingOfValor, "imgring",
+     false},
+    {screens::SCircle, '8', '9', '\0', nullptr, kThanksComeAgain,
+     "The Stone Circle is named after a famous ring of standing stones from the ancient world.", false,
+     nullptr, nullptr, false},
+    {screens::Ogrin, '8', '9', '7', "The doors opens silently. Strange.", kThanksForBusiness,
+     "Ogrin was a dragon, one of the first creatures made up for a role-playing game played with friends.",
+     false, &GameState::DragonStone, "imgstone", true},
 };
 
 const TownFolk* townFolk(const TownScreen& town) {
@@ -68,7 +72,8 @@ const TownFolk* townFolk(const TownScreen& town) {
 }
 
 void bank(TownScreen& town, const TownFolk& folk) {
-    if (platform::askYesNo("Welcome to Cyter's Bank! Would you like to manage your account?", "Cyter's Bank")) {
+    if (platform::askYesNo("Welcome to Cyter's Bank! Would you like to manage your account?",
+                           "Cyter's Bank")) {
         Go_To_Bank();
         town.say(folk.bankThanks); // into the hidden town's log
     } else {
@@ -87,8 +92,8 @@ void apothecary(TownScreen& town) {
         Visit_Apothecary();
         town.say("The apothecary says, 'Nice doing business with you.'");
     } else {
-        town.say("The apothecary says, 'Perhaps another time. Good luck on your journey, Supreme " + G.CharType +
-                 ".'");
+        town.say("The apothecary says, 'Perhaps another time. Good luck on your journey, Supreme " +
+                 G.CharType + ".'");
     }
 }
 
@@ -101,7 +106,7 @@ void door(TownScreen& town, const TownFolk& folk) {
 // The exit vortex: the town's music stops, the town selection comes, and the town goes.
 void vortex(TownScreen& town) {
     stopTownMusic();
-    if (platform::Form* towns = platform::findScreen("Townselection")) towns->show();
+    if (platform::Form* towns = platform::findScreen(screens::Townselection)) towns->show();
     town.unload();
 }
 
@@ -114,23 +119,32 @@ Shared answerShared(TownScreen& town, char letter) {
         vortex(town);
         return Shared::Left;
     }
-    if (letter == folk->banker) bank(town, *folk);
-    else if (letter == folk->innkeeper) inn(town);
-    else if (letter == folk->apothecary) apothecary(town);
-    else if (letter == 'G' && folk->doorLine) door(town, *folk);
-    else return Shared::None;
+    if (letter == folk->banker)
+        bank(town, *folk);
+    else if (letter == folk->innkeeper)
+        inn(town);
+    else if (letter == folk->apothecary)
+        apothecary(town);
+    else if (letter == 'G' && folk->doorLine)
+        door(town, *folk);
+    else
+        return Shared::None;
     return Shared::Answered;
 }
 
 } // namespace
 
-char talkLetter() { return cellAt(charRow(-1), charColumn(0)); }
+char talkLetter() {
+    return cellAt(charRow(-1), charColumn(0));
+}
 
-void setTalkCell(char letter) { setCell(charRow(-1), charColumn(0), letter); }
+void setTalkCell(char letter) {
+    setCell(charRow(-1), charColumn(0), letter);
+}
 
 bool talkInTown(TownScreen& town, TownAnswers own) {
     const char letter = talkLetter();
-    if (!(own && letter != '\0' && own(town, letter))) {
+    if (!(own && own(town, letter))) {
         if (answerShared(town, letter) == Shared::Left) return false;
     }
     if (const TownFolk* folk = townFolk(town); folk && folk->reseedAfterTalk) platform::randomize();
@@ -150,5 +164,6 @@ void awardTalisman(TownScreen& town, const std::string& line, const char* lastSt
     G.*folk->talisman = true;
     setCell(3, 4, 'V');
     if (folk->redrawOnAward) town.Draw_Position();
-    if (platform::Form* status = platform::loadedScreen("Status")) status->picture(folk->statusPicture).setVisible(true);
+    if (platform::Form* status = platform::loadedScreen(screens::Status))
+        status->picture(folk->statusPicture).setVisible(true);
 }

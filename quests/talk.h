@@ -14,13 +14,16 @@
 //
 // Inside an entry: town.say(line) appends a log line; enterStage() moves the quest on and
 // shows the pictures of the new stage; setTalkCell() and setCell() edit the map, then
-// town.Draw_Position() redraws; startQuestFight() begins a scripted fight; awardTalisman()
-// gives the town's reward.
+// town.Draw_Position() redraws; startFight({.enemy = "Wolf", .introduction = 6})
+// (core/fight_start.h) begins a quest fight, whose win After_Battle's table turns into the
+// next stage; awardTalisman() gives the town's reward. The engine has already emptied a log
+// of seven entries or more, and counts the talk afterwards.
 #include "map/town_screen.h"
 
 #include <string>
 
 // The letters a town answers before the shared entries; true when it answered the letter.
+// The letter is '\0' when the cell north lies off the map.
 using TownAnswers = bool (*)(TownScreen& town, char letter);
 
 // The whole answer of a talk: the town's own entries, then the shared ones, then (but not
@@ -38,10 +41,7 @@ void setTalkCell(char letter);
 // shows them.
 void enterStage(TownScreen& town, const char* stage);
 
-// A scripted fight against `enemy` (its catalogue name): no map cell to clear afterwards.
-// A `deadlier` above 0 forces the enemy's introduction.
-void startQuestFight(const char* enemy, int deadlier = 0);
-
 // The town's talisman: the award line, the town's last stage, its flag, the exit vortex on
-// the start cell, and the picture on the status sheet.
+// the start cell (Dalmuth, Osgaloth and Ogrin redraw at once, the others at the next step),
+// and the picture on the status sheet. Write the town's own map edits first.
 void awardTalisman(TownScreen& town, const std::string& line, const char* lastStage);

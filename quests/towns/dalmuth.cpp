@@ -32,7 +32,7 @@ void unlockDoor(TownScreen& town) {
 }
 
 const ChainStep kChain[] = {
-    {st::NotBegun, '5',
+    {stages::NotBegun, '5',
      "The mayor says, 'Welcome to Dalmuth, traveler! Long ago I beat the monster that held the Pendant of "
      "Channeling, and I have kept it ever since. I would trade it for a blue egg, if you can find me one.'",
      st::NG, nullptr},
@@ -41,24 +41,26 @@ const ChainStep kChain[] = {
      "house. Here, take this apple and give it to him, so he knows I sent you.'",
      st::Apple, nullptr},
     {st::Apple, '4',
-     "The son says, 'An apple! I love apples! Mom sent you? I'll give you the key to our house, but only for some "
+     "The son says, 'An apple! I love apples! Mom sent you? I'll give you the key to our house, but only for "
+     "some "
      "carrots. Here, take this bag of hay, maybe you can trade it for some.'",
      st::Hay, nullptr},
     {st::Hay, '3',
-     "The farmer says, 'A bag of hay! Just what my horse needs. I'll trade you my carrots for it.'", st::Carrots,
-     nullptr},
+     "The farmer says, 'A bag of hay! Just what my horse needs. I'll trade you my carrots for it.'",
+     st::Carrots, nullptr},
     {st::Carrots, '4', "The son says, 'Carrots! Yum! Thanks, mister. Here's the key to our house.'", st::Key,
      nullptr},
     {st::Key, 'J', "You unlock the door, and it creaks open. Must be old.", st::Complete, unlockDoor},
     {st::Complete, '1',
-     "The husband says, 'My wife must have sent you. A blue egg? I have several of them. Here, take one.'", st::Egg,
-     nullptr},
+     "The husband says, 'My wife must have sent you. A blue egg? I have several of them. Here, take one.'",
+     st::Egg, nullptr},
 };
 
-const char* const kAwardLine =
-    "The mayor says, 'A blue egg! Splendid! As promised, here is the Pendant of Chan...' Before he can finish, three "
-    "Thieves burst in and strike him down! You catch the Pendant of Channeling as he falls. The Thieves turn to you. "
-    "It seems they want the Pendant too!";
+const char* const kAwardLine = "The mayor says, 'A blue egg! Splendid! As promised, here is the Pendant of "
+                               "Chan...' Before he can finish, three "
+                               "Thieves burst in and strike him down! You catch the Pendant of Channeling as "
+                               "he falls. The Thieves turn to you. "
+                               "It seems they want the Pendant too!";
 
 // The egg for the Pendant: the mayor falls, his grave takes his place, three Thieves wait
 // below his door, and the way home opens at the town's start, guarded by a Big Lizard and
@@ -74,22 +76,31 @@ void giveEgg(TownScreen& town) {
 // What each person says outside the chain.
 std::string ordinaryLine(char letter) {
     switch (letter) {
-    case '1': return "The husband says, 'How's it going, " + G.CharName + "? I heard you are quite the adventurer.'";
-    case '2': return "The wife says, 'Hey there! Hope you enjoy the fresh air here.'";
+    case '1':
+        return "The husband says, 'How's it going, " + G.CharName +
+               "? I heard you are quite the adventurer.'";
+    case '2':
+        return "The wife says, 'Hey there! Hope you enjoy the fresh air here.'";
     case '3':
-        return "The farmer says, 'Farming is hard work, I tell you. Even Erxmenter became a farmer once he had no "
+        return "The farmer says, 'Farming is hard work, I tell you. Even Erxmenter became a farmer once he "
+               "had no "
                "adventures left.'";
-    case '4': return "The son says, 'Yeeha! Do you wanna play some catch, mister?'";
+    case '4':
+        return "The son says, 'Yeeha! Do you wanna play some catch, mister?'";
     case '5':
         return "The mayor says, 'How do you like our town? I hope it becomes a great city one day.'";
     case '6':
-        return "The gravestone reads, 'Here rests the mayor of Dalmuth, 45 years in office. May his spirit bring good "
+        return "The gravestone reads, 'Here rests the mayor of Dalmuth, 45 years in office. May his spirit "
+               "bring good "
                "to the world.'";
-    case 'J': return "The door is locked. Maybe you need a key?";
+    case 'J':
+        return "The door is locked. Maybe you need a key?";
     case 'S':
-        return "The sign reads, 'Welcome to Dalmuth! Few people live here; most are away visiting other parts of the "
+        return "The sign reads, 'Welcome to Dalmuth! Few people live here; most are away visiting other "
+               "parts of the "
                "world. The mayor's house is to the east.'";
-    default: return "";
+    default:
+        return "";
     }
 }
 
@@ -116,5 +127,6 @@ bool dalmuthAnswers(TownScreen& town, char letter) {
 } // namespace
 
 void registerDalmuthQuest() {
-    setTownQuestHooks(screens::Dalmuth, {.talk = [](TownScreen& town) { return talkInTown(town, dalmuthAnswers); }});
+    setTownQuestHooks(screens::Dalmuth,
+                      {.talk = [](TownScreen& town) { return talkInTown(town, dalmuthAnswers); }});
 }

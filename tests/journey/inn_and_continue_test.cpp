@@ -75,14 +75,7 @@ TEST_F(JourneyTest, ANightAtTheInnThenTheGameIsSavedAndContinuedInTheNextRun) {
     EXPECT_EQ(sound().playingFile, piece);
 
     // The next run of the program.
-    platform::resetHeadless();
-    registerGameScreens();
-    resetGameState();
-    platform::seedRandom(7);
-    platform::Form& title = platform::screen("Introduction");
-    title.show();
-    boxes().openFile(file);
-    ASSERT_TRUE(title.button("Command3").click());
+    continueInNewRun(file);
     EXPECT_FALSE(isLoaded("Introduction"));
     EXPECT_EQ(messages(), std::vector<std::string>{});
 

@@ -63,6 +63,17 @@ TownScreen& JourneyTest::travelTo(const std::string& name) {
     return town(name);
 }
 
+void JourneyTest::continueInNewRun(const std::string& file) {
+    platform::resetHeadless();
+    registerGameScreens();
+    resetGameState();
+    platform::seedRandom(7);
+    platform::Form& title = platform::screen("Introduction");
+    title.show();
+    boxes().openFile(file);
+    ASSERT_TRUE(title.button("Command3").click());
+}
+
 void JourneyTest::walk(TownScreen& t, const std::string& keys) {
     for (char k : keys) t.typeKey(k, true);
 }

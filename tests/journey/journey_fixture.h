@@ -40,6 +40,8 @@ protected:
     // A town button of the town selection: the town is built and in front, and its first
     // piece has begun.
     TownScreen& travelTo(const std::string& town);
+    // A new run of the program: the title screen's "Continue" opens the saved game.
+    void continueInNewRun(const std::string& file);
     // Digit keys typed on the number pad.
     static void walk(TownScreen& town, const std::string& keys);
     // Makes the cells around the character's road ground, so only the monster a test

@@ -187,6 +187,7 @@ TEST_F(MovementTest, TalkCountsEntriesAndClearsTheLogAtSeven) {
     hooks.talk = [&](TownScreen& s) {
         ++talks;
         if (cellAt(G.Char_Y, G.Char_X + 1) == '2') s.say("The young fighter nods.");
+        return true;
     };
     setTownQuestHooks("Palleth", hooks);
     TownScreen& t = standIn("Palleth", 4, 7); // below the young fighter
@@ -218,7 +219,10 @@ TEST_F(MovementTest, TalkCountsEntriesAndClearsTheLogAtSeven) {
 // Hooks for a name no town has are refused and kept nowhere; a town's own are taken.
 TEST_F(MovementTest, QuestHooksAreTakenOnlyForATown) {
     TownQuestHooks hooks;
-    hooks.talk = [](TownScreen& s) { s.say("Hello."); };
+    hooks.talk = [](TownScreen& s) {
+        s.say("Hello.");
+        return true;
+    };
     for (const char* name : {"Palleth ", "palleth", "Townselection", "Battle", ""}) {
         EXPECT_FALSE(setTownQuestHooks(name, hooks)) << name;
         EXPECT_EQ(townQuestHooks(name), nullptr) << name;
@@ -274,7 +278,10 @@ TEST_F(MovementTest, StoneCircleRingMessageOnlyOnAStepUpOntoTheAncientFloor) {
 TEST_F(MovementTest, OgrinIgnoresEveryKeyDuringATrainingAndTyroliaDoesNot) {
     int talks = 0;
     TownQuestHooks hooks;
-    hooks.talk = [&](TownScreen&) { ++talks; };
+    hooks.talk = [&](TownScreen&) {
+        ++talks;
+        return true;
+    };
     setTownQuestHooks("Ogrin", hooks);
     TownScreen& o = standIn("Ogrin", 10, 10);
     G.ForgePath = true;

@@ -16,11 +16,11 @@ namespace {
 
 // The ending screen, not built here: it is only loaded.
 class EndingStandIn : public platform::Form {
-public:
+  public:
     EndingStandIn() : Form(screens::Ending) {}
     int loads = 0;
 
-protected:
+  protected:
     void design() override {}
     void Form_Load() override {
         ++loads;
@@ -29,7 +29,7 @@ protected:
 };
 
 class AfterBattleTest : public QuestTest {
-protected:
+  protected:
     void SetUp() override {
         QuestTest::SetUp();
         platform::registerScreen(screens::Ending, [] { return std::make_unique<EndingStandIn>(); });
@@ -96,17 +96,31 @@ TEST_F(AfterBattleTest, AWonQuestFightMovesItsTownsQuestOn) {
     } cases[] = {
         {"Osgaloth", stages::osgaloth::Ham, stages::osgaloth::ClaimReward, {}, 0, {}, ""},
         {"Peromatica", stages::peromatica::GetBone, stages::peromatica::ReturnBone, {"imgbone"}, 0, {}, ""},
-        {"Peromatica", stages::peromatica::GetMedallion, stages::peromatica::ReturnMedallion, {"imgmedallion"}, 3,
+        {"Peromatica",
+         stages::peromatica::GetMedallion,
+         stages::peromatica::ReturnMedallion,
+         {"imgmedallion"},
+         3,
          {"ZZZABCDABCDABCDABCDWWWWWBCDABCDABCDABCDABCDZZZ", "ZZZBCDABCDABCDABCDAW!RRWCDABCDABCDABCDABCDAZZZ",
           "ZZZCDABCDABCDABCDABWRRRWDABCDABCDABCDABCDABZZZ", "ZZZDABCDABCDABCDABCWWWGWABCDABCDABCDABCDABCZZZ",
           "ZZZABCDABCDABCDABCDABSDABCDABCDABCDABCDABCDZZZ", "ZZZBCDABCDABCDABCDABCDABCDABCDABCDABCDABCDAZZZ"},
-         "After your fierce fight, you look around. The area is clear of undead! You also have the Medallion, "
+         "After your fierce fight, you look around. The area is clear of undead! You also have the "
+         "Medallion, "
          "return it to the Light Wizard to begin your final mission!"},
-        {"Palleth", stages::palleth::KillUndead, stages::palleth::CollectReward, {}, 22,
+        {"Palleth",
+         stages::palleth::KillUndead,
+         stages::palleth::CollectReward,
+         {},
+         22,
          {"ZZZDABCDABCDABCDABCDA6CSABCDABCDABCDABCDABCZZZ", "ZZZABCDABCDABCDABCDABCDABCDABCDABCDABCDABCDZZZ",
           "ZZZBCDABCDABCDABCDABCDABCDABCDABCDABCDABCDAZZZ", "ZZZCDABCDABCDABCDABCDABCDABCDABCDABCDABCDABZZZ"},
          "Phew! You wipe the sweat off your forehead after defeating the squad of Undead soldiers."},
-        {"SCircle", stages::scircle::FightEretharr, stages::scircle::GotXenirSword, {}, 0, {},
+        {"SCircle",
+         stages::scircle::FightEretharr,
+         stages::scircle::GotXenirSword,
+         {},
+         0,
+         {},
          "You beat the Undead king and won the Xenir Sword!!"},
         // No quest fight is fought at these stages: nothing at all changes.
         {"Dalmuth", stages::dalmuth::Egg, stages::dalmuth::Egg, {"imgiegg"}, 0, {}, ""},
@@ -120,7 +134,8 @@ TEST_F(AfterBattleTest, AWonQuestFightMovesItsTownsQuestOn) {
         G.Char_X = 14;
         G.Char_Y = 6;
         auto rows = mapRows();
-        for (std::size_t i = 0; i < c.rows.size(); ++i) rows[c.firstRow + i] = c.rows[i];
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            rows[c.firstRow + i] = c.rows[i];
         const bool sword = c.stageAfter == std::string(stages::scircle::GotXenirSword);
         const std::int16_t count = town.Mtextclear;
         wonScripted();
@@ -145,6 +160,7 @@ TEST_F(AfterBattleTest, TheWinOverPolyformClosesTheGameScreensAndOpensTheEnding)
     G.HP = Max_HP();
     TownScreen& circle = travelTo("SCircle");
     G.QuestItem = stages::scircle::Polyform;
+    const std::size_t boxesBefore = messages().size();
     startFight({.enemy = "KPolyform"});
     settle();
     ASSERT_TRUE(battle().cmdxenir.enabled());
@@ -161,5 +177,5 @@ TEST_F(AfterBattleTest, TheWinOverPolyformClosesTheGameScreensAndOpensTheEnding)
     EXPECT_FALSE(battle().cmdgotown.enabled());
     platform::advance(5000);
     EXPECT_FALSE(battle().loaded());
-    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(messages().size(), boxesBefore);
 }

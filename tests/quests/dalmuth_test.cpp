@@ -26,7 +26,7 @@ struct Talk {
 };
 
 const std::vector<Talk> kJourney = {
-    {8, 40, "The door opens easily.", st::NotBegun, {}, {{8, 40, 'R'}}},
+    {8, 40, "The door opens easily.", stages::NotBegun, {}, {{8, 40, 'R'}}},
     {5, 39, "The mayor says, 'Welcome to Dalmuth", st::NG, {}, {}},
     {27, 38, "The wife says, 'A blue egg?", st::Apple, {"imgiapple"}, {}},
     {3, 17, "The farmer says, 'Farming is hard work", st::Apple, {"imgiapple"}, {}},
@@ -37,15 +37,23 @@ const std::vector<Talk> kJourney = {
     {14, 23, "The son says, 'Carrots!", st::Key, {"imgikey"}, {}},
     {31, 8, "You unlock the door, and it creaks open. Must be old.", st::Complete, {}, {{31, 8, 'R'}}},
     {29, 8, "The husband says, 'My wife must have sent you.", st::Egg, {"imgiegg"}, {}},
-    {29, 8, "The husband says, 'How's it going, Aster? I heard you are quite the adventurer.'", st::Egg,
-     {"imgiegg"}, {}},
-    {5, 39, "The mayor says, 'A blue egg!", st::Done, {},
+    {29,
+     8,
+     "The husband says, 'How's it going, Aster? I heard you are quite the adventurer.'",
+     st::Egg,
+     {"imgiegg"},
+     {}},
+    {5,
+     39,
+     "The mayor says, 'A blue egg!",
+     st::Done,
+     {},
      {{5, 39, '6'}, {9, 39, 'q'}, {9, 40, 'q'}, {9, 41, 'q'}, {3, 4, 'V'}, {4, 4, 'a'}, {4, 5, 'c'}}},
     {5, 39, "The gravestone reads,", st::Done, {}, {{5, 39, '6'}}},
 };
 
 class DalmuthTest : public QuestTest {
-protected:
+  protected:
     // Plays the journey's talks from..to-1 and checks the quest after each.
     void play(TownScreen& town, std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
@@ -60,7 +68,8 @@ protected:
         const Talk& t = kJourney[i];
         EXPECT_EQ(G.QuestItem, t.stage);
         EXPECT_EQ(itemsShown(town), t.items);
-        for (const Cell& c : t.cells) EXPECT_EQ(cellAt(c.row, c.column), c.letter) << c.row << ", " << c.column;
+        for (const Cell& c : t.cells)
+            EXPECT_EQ(cellAt(c.row, c.column), c.letter) << c.row << ", " << c.column;
         EXPECT_EQ(G.PendantOfChanneling, G.QuestItem == std::string(st::Done));
     }
 };
@@ -70,9 +79,10 @@ protected:
 TEST_F(DalmuthTest, FromArrivalToThePendant) {
     TownScreen& dalmuth = arriveIn("Dalmuth");
     EXPECT_EQ(cellAt(3, 4), 'C') << "no way out before the award";
+    const std::size_t boxesBefore = boxes().shown.size();
     play(dalmuth, 0, kJourney.size());
     EXPECT_TRUE(platform::screen("Status").picture("imgpendant").visible());
-    EXPECT_TRUE(boxes().shown.empty());
+    EXPECT_EQ(boxes().shown.size(), boxesBefore);
 }
 
 // The game saved at the inn after each talk that moved the quest on, continued in a new run
@@ -104,17 +114,20 @@ TEST_P(DalmuthSavedTest, ContinuedAtEveryStageTheQuestStillEnds) {
 // Each talk after which the stage has moved on and the Pendant is still to be won.
 INSTANTIATE_TEST_SUITE_P(EveryStage, DalmuthSavedTest, ::testing::Values(1, 2, 4, 7, 8, 9, 10));
 
-TEST_F(DalmuthTest, AFinishedTownHasTheGraveAndTheVortexAndItsPeopleTalkOutsideTheChain) {
+TEST_F(DalmuthTest, AFinishedTownHasTheGraveAndItsPeopleTalkOutsideTheChain) {
     beginKnightGame();
     G.PendantOfChanneling = true;
     TownScreen& dalmuth = travelTo("Dalmuth");
+    EXPECT_EQ(cellAt(3, 4), 'V');
+    clearMonsters(0, kMapRows - 1, 1, 60); // the Thieves the rows hold
     talkTo(dalmuth, 8, 40);
     talkTo(dalmuth, 5, 39);
     EXPECT_EQ(lastLine(dalmuth).rfind("The gravestone reads,", 0), 0u);
-    G.PendantOfChanneling = false;
-    G.XenirSword = true; // the stone circle's sword finishes every town, and the mayor is gone all the same
-    talk(dalmuth);
-    EXPECT_EQ(G.QuestItem, st::NotBegun);
+    for (const Talk& t : {kJourney[2], kJourney[4]}) {
+        talkTo(dalmuth, t.row, t.column);
+        EXPECT_EQ(G.QuestItem, stages::NotBegun);
+    }
+    EXPECT_EQ(lastLine(dalmuth), "The son says, 'Yeeha! Do you wanna play some catch, mister?'");
 }
 
 TEST_F(DalmuthTest, AMayorWhoGaveThePendantAwayStartsNoSecondChain) {
@@ -122,6 +135,7 @@ TEST_F(DalmuthTest, AMayorWhoGaveThePendantAwayStartsNoSecondChain) {
     G.PendantOfChanneling = true;
     talkTo(dalmuth, 8, 40);
     talkTo(dalmuth, 5, 39);
-    EXPECT_EQ(lastLine(dalmuth), "The mayor says, 'How do you like our town? I hope it becomes a great city one day.'");
-    EXPECT_EQ(G.QuestItem, st::NotBegun);
+    EXPECT_EQ(lastLine(dalmuth),
+              "The mayor says, 'How do you like our town? I hope it becomes a great city one day.'");
+    EXPECT_EQ(G.QuestItem, stages::NotBegun);
 }

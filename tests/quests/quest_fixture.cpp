@@ -44,7 +44,8 @@ void QuestTest::walkTo(TownScreen& t, int row, int column) {
     }
     ASSERT_TRUE(cameFrom.count(goal)) << "no way to (" << row << ", " << column << ")";
     std::string keys;
-    for (Cell c = goal; c != start; c = cameFrom[c].first) keys.insert(keys.begin(), cameFrom[c].second);
+    for (Cell c = goal; c != start; c = cameFrom[c].first)
+        keys.insert(keys.begin(), cameFrom[c].second);
     walk(t, keys);
     ASSERT_EQ(G.Char_Y + 1, row);
     ASSERT_EQ(G.Char_X + 1, column);
@@ -75,7 +76,8 @@ std::vector<std::string> QuestTest::itemsShown(const TownScreen& t) {
 
 void QuestTest::saveAtInn(TownScreen& t, const std::string& file) {
     boxes()
-        .no("Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you can save your "
+        .no("Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you can "
+            "save your "
             "game. Would you like to spend a night? It costs 500 coins.")
         .yes("Would you like to save your game?");
     talk(t);
@@ -88,14 +90,7 @@ void QuestTest::saveAtInn(TownScreen& t, const std::string& file) {
 }
 
 TownScreen& QuestTest::continueInNewRun(const std::string& file, const std::string& name) {
-    platform::resetHeadless();
-    registerGameScreens();
-    resetGameState();
-    platform::seedRandom(7);
-    platform::Form& title = platform::screen("Introduction");
-    title.show();
-    boxes().openFile(file);
-    EXPECT_TRUE(title.button("Command3").click());
+    JourneyTest::continueInNewRun(file);
     platform::advance(25);
     return town(name);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 class QuestTest : public JourneyTest {
-protected:
+  protected:
     // A new Knight's game, in the town, with no monster left on its map.
     TownScreen& arriveIn(const std::string& town);
 
@@ -27,6 +27,7 @@ protected:
     // The innkeeper north of the character: no night, and the game saved to the file through
     // the save screen, which goes back to the game.
     void saveAtInn(TownScreen& town, const std::string& file);
-    // A new run of the program that continues the saved game from the title screen.
+    // A new run of the program that continues the saved game in the town.
+    using JourneyTest::continueInNewRun;
     TownScreen& continueInNewRun(const std::string& file, const std::string& town);
 };

@@ -12,8 +12,9 @@
 namespace {
 
 const char* const kBankOffer = "Welcome to Cyter's Bank! Would you like to manage your account?";
-const char* const kInnOffer = "Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or "
-                              "you can save your game. Would you like to spend a night? It costs 500 coins.";
+const char* const kInnOffer =
+    "Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or "
+    "you can save your game. Would you like to spend a night? It costs 500 coins.";
 const char* const kBusiness = "The banker says, 'Thank you for doing business with Cyter's Bank.'";
 const char* const kComeAgain = "The banker says, 'Thank you! Please visit us again! Have a good day, sir'";
 
@@ -26,7 +27,8 @@ struct TownFolk {
 
 const TownFolk kTowns[] = {
     {"Dalmuth", '7', '8', '9', kBusiness,
-     "The door opens easily. It must be well oiled, since it makes no noise. You see the mayor standing inside."},
+     "The door opens easily. It must be well oiled, since it makes no noise. You see the mayor standing "
+     "inside."},
     {"Osgaloth", '6', '3', '8', kComeAgain, "The door opens. It was really heavy, must be solid wood."},
     {"Peromatica", '8', '9', '\0', kComeAgain,
      "You use your incredible strength to open the door. You wonder why there isn't a doorman."},
@@ -38,7 +40,7 @@ const TownFolk kTowns[] = {
 };
 
 class TalkTest : public QuestTest {
-protected:
+  protected:
     // Puts the letter north of the character and talks to it.
     static void talkToLetter(TownScreen& town, char letter) {
         setCell(G.Char_Y, G.Char_X + 1, letter);
@@ -95,8 +97,9 @@ TEST_F(TalkTest, EveryTownsBankerInnkeeperApothecaryAndDoorsServeByTalk) {
             EXPECT_EQ(lastLine(town), "The apothecary says, 'Nice doing business with you.'");
             boxes().no("Would you like to purchase some potions?");
             talk(town);
-            EXPECT_EQ(lastLine(town),
-                      "The apothecary says, 'Perhaps another time. Good luck on your journey, Supreme Knight.'");
+            EXPECT_EQ(
+                lastLine(town),
+                "The apothecary says, 'Perhaps another time. Good luck on your journey, Supreme Knight.'");
             EXPECT_EQ(G.LifePotions, potions + 2);
         }
 
@@ -118,7 +121,8 @@ TEST_F(TalkTest, EveryTownsBankerInnkeeperApothecaryAndDoorsServeByTalk) {
 TEST_F(TalkTest, TheLogEmptiesWhenATalkBeginsWithSevenEntriesOrMore) {
     TownScreen& town = arriveIn("Palleth");
     town.say("The festival is near.");
-    for (int i = 1; i <= 7; ++i) talkToLetter(town, 'W'); // a wall: no answer, still an entry
+    for (int i = 1; i <= 7; ++i)
+        talkToLetter(town, 'W'); // a wall: no answer, still an entry
     EXPECT_EQ(town.Mtextclear, 7);
     EXPECT_EQ(lastLine(town), "The festival is near.");
     talk(town);
@@ -148,7 +152,12 @@ TEST_F(TalkTest, TheTalkCellIsNorthWhicheverWayTheCharacterFacesAndOffTheMapIsNo
     // Rows and columns no map has: nothing answers, and the talk is counted all the same.
     const std::string log = town.TxtText.text();
     town.Mtextclear = 0;
-    for (auto [x, y] : {std::pair{3, -1}, {3, 51}, {3, 70}, {-5, 4}, {90, 4}, {INT32_MAX, INT32_MAX},
+    for (auto [x, y] : {std::pair{3, -1},
+                        {3, 51},
+                        {3, 70},
+                        {-5, 4},
+                        {90, 4},
+                        {INT32_MAX, INT32_MAX},
                         {INT32_MIN, INT32_MIN}}) {
         G.Char_X = x;
         G.Char_Y = y;

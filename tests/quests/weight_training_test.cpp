@@ -16,7 +16,8 @@ namespace keys = platform::keys;
 
 const char* const kOffer =
     "Hey there! Looks like you could use some strength training. Want to train? It costs 7500 coins.";
-const char* const kGo = "Okay, push against me as many times as you can in 5 seconds using the '8' key. Get ready... go!";
+const char* const kGo =
+    "Okay, push against me as many times as you can in 5 seconds using the '8' key. Get ready... go!";
 const char* const kStrain = "Hey! You've gotta push if you want to develop your muscles! Strain = gain!";
 
 bool tyroliaAnswers(TownScreen& town, char letter) {
@@ -26,23 +27,29 @@ bool tyroliaAnswers(TownScreen& town, char letter) {
 }
 
 class WeightTrainingTest : public QuestTest {
-protected:
+  protected:
     void SetUp() override {
         QuestTest::SetUp();
         // The weight man as Tyrolia's talk reaches him.
-        setTownQuestHooks(screens::Tyrolia, {.talk = [](TownScreen& t) { return talkInTown(t, tyroliaAnswers); },
-                                             .weightTick = endWeightTraining,
-                                             .keyUp = countPush});
+        setTownQuestHooks(screens::Tyrolia,
+                          {.talk = [](TownScreen& t) { return talkInTown(t, tyroliaAnswers); },
+                           .weightTick = endWeightTraining,
+                           .keyUp = countPush});
     }
     TownScreen& standBelowTheWeightMan() {
         TownScreen& town = arriveIn("Tyrolia");
         setCell(G.Char_Y, G.Char_X + 1, '6');
         return town;
     }
+    // The talk key: its release goes to the box that the talk shows.
+    static void pressTalkKey(TownScreen& town) {
+        town.keyDown('T');
+        town.keyPress('t');
+    }
     void beginTraining(TownScreen& town) {
         G.Money = 7500;
         boxes().yes(kOffer).ok(kGo);
-        talk(town);
+        pressTalkKey(town);
         ASSERT_TRUE(town.ATraining);
         ASSERT_EQ(G.Money, 0);
     }
@@ -77,8 +84,10 @@ TEST_F(WeightTrainingTest, PushesAreReleasesOfKeypadEightAndEveryTenMakeAPoint) 
         SCOPED_TRACE(::testing::PrintToString(c.releases));
         const std::int32_t strength = G.Strength;
         beginTraining(town);
-        for (int i = 0; i < c.warnings; ++i) boxes().ok(kStrain);
-        for (int key : c.releases) town.keyUp(key);
+        for (int i = 0; i < c.warnings; ++i)
+            boxes().ok(kStrain);
+        for (int key : c.releases)
+            town.keyUp(key);
         EXPECT_EQ(town.Pushes, c.pushes);
         EXPECT_EQ(boxes().pending(), 0u);
 
@@ -88,12 +97,13 @@ TEST_F(WeightTrainingTest, PushesAreReleasesOfKeypadEightAndEveryTenMakeAPoint) 
         EXPECT_FALSE(town.ATraining);
         EXPECT_FALSE(town.tmrweight->on());
         EXPECT_EQ(G.Strength, strength + c.gain);
-        EXPECT_EQ(lastLine(town),
-                  c.gain == 0 ? std::string("The weight man says, 'What were you doing?? Sleeping? You have to put in "
-                                            "some effort to get something!'")
-                              : "The weight man says, 'Not bad... you pushed " + std::to_string(c.pushes) +
-                                    " times. Try again sometime!' You gained " + std::to_string(c.gain) +
-                                    " Strength!");
+        EXPECT_EQ(
+            lastLine(town),
+            c.gain == 0
+                ? std::string("The weight man says, 'What were you doing?? Sleeping? You have to put in "
+                              "some effort to get something!'")
+                : "The weight man says, 'Not bad... you pushed " + std::to_string(c.pushes) +
+                      " times. Try again sometime!' You gained " + std::to_string(c.gain) + " Strength!");
         // Released after the end: nothing.
         town.keyUp(keys::Numpad8);
         town.keyUp('A');
@@ -110,7 +120,8 @@ TEST_F(WeightTrainingTest, TheOfferIsPaidOnlyWithTheMoneyAndNeverTwiceAtOnce) {
     G.Money = 7499;
     boxes().yes(kOffer);
     talk(town);
-    EXPECT_EQ(lastLine(town), "The weight man says, 'What are you trying to pull?? I sure ain't no dumbbell!'");
+    EXPECT_EQ(lastLine(town),
+              "The weight man says, 'What are you trying to pull?? I sure ain't no dumbbell!'");
     EXPECT_EQ(G.Money, 7499);
     EXPECT_FALSE(town.ATraining);
     EXPECT_FALSE(town.tmrweight->on());
@@ -118,12 +129,14 @@ TEST_F(WeightTrainingTest, TheOfferIsPaidOnlyWithTheMoneyAndNeverTwiceAtOnce) {
     EXPECT_EQ(town.Pushes, 0);
 
     beginTraining(town);
-    EXPECT_EQ(boxes().shown.back().title, "");
+    EXPECT_EQ(boxes().shown.back().title, platform::kGameTitle);
     platform::advance(2000);
     town.keyUp(keys::Numpad8);
     // A talk during the training offers nothing and charges nothing; the five seconds run on.
+    // The talk key's release is no push.
     G.Money = 20000;
     const std::string log = town.TxtText.text();
+    boxes().ok(kStrain);
     talk(town);
     EXPECT_EQ(G.Money, 20000);
     EXPECT_EQ(town.TxtText.text(), log);
@@ -132,9 +145,11 @@ TEST_F(WeightTrainingTest, TheOfferIsPaidOnlyWithTheMoneyAndNeverTwiceAtOnce) {
     EXPECT_FALSE(town.ATraining);
 
     // The end is an entry of the log that never empties it.
-    town.Mtextclear = 7;
     beginTraining(town);
+    const std::string before = town.TxtText.text();
+    town.Mtextclear = 7;
     platform::advance(5000);
     EXPECT_EQ(town.Mtextclear, 8);
-    EXPECT_NE(town.TxtText.text().find(log), std::string::npos);
+    EXPECT_EQ(town.TxtText.text().find(before), 0u);
+    EXPECT_GT(town.TxtText.text().size(), before.size());
 }
