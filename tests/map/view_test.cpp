@@ -157,11 +157,11 @@ TEST_F(ViewTest, PaintRedrawsAndScrollsTheLogToItsEnd) {
 TEST_F(ViewTest, TheViewIsRedrawnWhenUncovered) {
     TownScreen& t = dalmuth();
     const int row = static_cast<int>(G.Char_Y) + 2, column = static_cast<int>(G.Char_X) + 2; // view cell (1, 1)
-    setTownQuestHooks("Dalmuth", {[&](TownScreen&) {
-                          setCell(row, column, 'X');
-                          platform::msgBox("The water rises.");
-                      },
-                      nullptr, nullptr});
+    setTownQuestHooks("Dalmuth", {.talk = [&](TownScreen&) {
+                                      setCell(row, column, 'X');
+                                      platform::msgBox("The water rises.");
+                                      return true;
+                                  }});
     boxes().ok("The water rises.");
     t.typeKey('t');
     setTownQuestHooks("Dalmuth", {});
