@@ -111,8 +111,8 @@ TEST_P(DalmuthSavedTest, ContinuedAtEveryStageTheQuestStillEnds) {
     EXPECT_TRUE(G.PendantOfChanneling);
 }
 
-// Each talk after which the stage has moved on and the Pendant is still to be won.
-INSTANTIATE_TEST_SUITE_P(EveryStage, DalmuthSavedTest, ::testing::Values(1, 2, 4, 7, 8, 9, 10));
+// The first talk (stage "") and each after which the stage has moved on, the Pendant still to be won.
+INSTANTIATE_TEST_SUITE_P(EveryStage, DalmuthSavedTest, ::testing::Values(0, 1, 2, 4, 7, 8, 9, 10));
 
 TEST_F(DalmuthTest, AFinishedTownHasTheGraveAndItsPeopleTalkOutsideTheChain) {
     beginKnightGame();
