@@ -5,6 +5,7 @@
 #include "core/music.h"
 #include "core/screen_names.h"
 #include "core/shared_procedures.h"
+#include "core/status.h"
 
 #include "platform/dialogs.h"
 #include "platform/random.h"
@@ -217,11 +218,8 @@ void Battle::mnustats_Click() {
     status->show();
     hide();
     if (auto* back = status->find<Button>("cmdrbattle")) back->setVisible(true);
-    // The covered "Return to Game" must not lead out of the fight meanwhile.
-    if (auto* toGame = status->find<Button>("cmdreturn")) {
-        toGame->setVisible(false);
-        toGame->setEnabled(false);
-    }
+    // "Return to Battle" covers "Return to Game" at once, not only at the sheet's next tick.
+    if (auto* sheet = dynamic_cast<Status*>(status)) sheet->Update_Return_Buttons();
 }
 
 std::array<Button*, 12> Battle::actionButtons() {

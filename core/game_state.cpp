@@ -73,6 +73,14 @@ void Hide_Location() {
     if (platform::Form* f = platform::loadedScreen(G.Location)) f->hide();
 }
 
+bool Location_Reachable() {
+    if (G.Location == screens::Townselection) return false;
+    for (const char* away : {screens::Battle, screens::Underworld, screens::Bank, screens::Ending}) {
+        if (platform::loadedScreen(away)) return false;
+    }
+    return true;
+}
+
 void setStartValues() {
     G.Level = 1;
     G.DeathFairies = 3;

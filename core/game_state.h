@@ -106,6 +106,10 @@ bool isTownName(const std::string& name);
 // Show or hide the screen Location names.
 void Show_Location();
 void Hide_Location();
+// Whether the status sheet's "Return to Game" may show Location: not at the town selection,
+// and not while a screen that is left only through its own way out is loaded (a fight, the
+// Underworld after one, the bank, the ending).
+bool Location_Reachable();
 
 // The start values the title screen's load sets; the other fields keep theirs.
 void setStartValues();

@@ -158,25 +158,17 @@ void Status::tmrupdate_Timer() {
     Update_Return_Buttons();
 }
 
-// A fight on the battle screen, a visit to the Underworld after one, and the bank are left
-// through their own way out only: the sheet can be on view beside them (the save screen's
-// "Go back to Game" shows both the sheet and the town).
-namespace {
-bool awayFromTheTown() {
-    return loadedScreen(screens::Battle) != nullptr || loadedScreen(screens::Underworld) != nullptr ||
-           loadedScreen(screens::Bank) != nullptr;
-}
-} // namespace
-
+// The sheet can be on view beside a screen that is left through its own way out only (the
+// save screen's "Go back to Game" shows both the sheet and the town): Location_Reachable.
 void Status::Update_Return_Buttons() {
     bool battleWaits = cmdrbattle.visible();
     cmdreturn.setVisible(!battleWaits);
-    cmdreturn.setEnabled(!battleWaits && G.Location != screens::Townselection && !awayFromTheTown());
+    cmdreturn.setEnabled(!battleWaits && Location_Reachable());
 }
 
 void Status::cmdreturn_Click() {
     // Covered by "Return to Battle": a fight is waiting, and the town cannot be reached from here.
-    if (cmdrbattle.visible() || awayFromTheTown()) return;
+    if (cmdrbattle.visible() || !Location_Reachable()) return;
     hide();
     Show_Location();
 }

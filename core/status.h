@@ -40,6 +40,9 @@ public:
     void cmdreturn_Click();
     void cmdrbattle_Click();
     void cmdquit_Click();
+    // "Return to Game" gives way to "Return to Battle" while that one is shown, and leads
+    // only where Location_Reachable allows.
+    void Update_Return_Buttons();
 
 protected:
     void design() override;
@@ -48,8 +51,6 @@ protected:
 private:
     // Fills the labels from lbllevel to lblbank.
     void Fill_Labels();
-    // "Return to Game" gives way to "Return to Battle" while that one is shown.
-    void Update_Return_Buttons();
 };
 
 // The text the status sheet shows in the label of that name (the developer screen shows the
