@@ -154,10 +154,10 @@ void Battle::levelUp() {
     while (G.Experience >= G.NextLevelExp) {
         gained = true;
         bool ok = addTo(G.Level, 1);
-        G.HP = clampedProduct(knight ? 600 : 300, G.Level);
+        G.HP = Max_HP();
         showLife();
         if (wizard) {
-            storeRounded(G.MP, G.HP * 1.5);
+            G.MP = Max_MP();
             showMagic();
             mnumagicpotion.setEnabled(true);
             mnurefillingpotion.setEnabled(true);

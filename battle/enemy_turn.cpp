@@ -6,6 +6,7 @@
 #include "enemy_catalogue.h"
 
 #include "core/arithmetic.h"
+#include "core/character_class.h"
 #include "core/game_state.h"
 #include "core/screen_names.h"
 
@@ -100,11 +101,9 @@ bool Battle::applyEnemyAttack() {
 // God Mode keeps the character standing whatever the enemy did.
 void Battle::godModeRefill() {
     if (!G.GodMode) return;
-    if (G.CharType == "Knight") {
-        G.HP = clampedProduct(600, G.Level);
-    } else if (G.CharType == "Wizard") {
-        G.HP = clampedProduct(300, G.Level);
-        storeRounded(G.MP, G.HP * 1.5);
+    if (const CharacterClass* c = characterClass(G.CharType)) {
+        G.HP = maxHP(*c);
+        if (c->mpPerLevel > 0) G.MP = maxMP(*c);
     }
     showLife();
     showMagic();

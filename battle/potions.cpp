@@ -3,6 +3,7 @@
 #include "battle_screen.h"
 
 #include "core/arithmetic.h"
+#include "core/character_class.h"
 #include "core/game_state.h"
 #include "core/screen_names.h"
 
@@ -52,7 +53,7 @@ void Battle::mnumagicpotion_Click() {
         mnumagicpotion.setEnabled(false);
     } else {
         appendLog(kMagicPotionText + G.NL);
-        G.MP = clampedProduct(450, G.Level);
+        G.MP = maxMP(kWizard);
         showMagic();
         addTo(G.MagicPotions, -1);
     }
@@ -64,9 +65,9 @@ void Battle::mnurefillingpotion_Click() {
         mnurefillingpotion.setEnabled(false);
     } else {
         appendLog(kRefillingPotionText + G.NL);
-        G.HP = clampedProduct(300, G.Level);
+        G.HP = maxHP(kWizard);
         showLife();
-        storeRounded(G.MP, G.HP * 1.5);
+        G.MP = maxMP(kWizard);
         showMagic();
         addTo(G.RefillingPotions, -1);
     }

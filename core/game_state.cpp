@@ -1,21 +1,11 @@
 #include "game_state.h"
 
 #include "arithmetic.h"
+#include "character_class.h"
 #include "screen_names.h"
 #include "platform/screens.h"
 
 GameState G;
-
-std::int32_t Max_HP() {
-    if (G.CharType == "Knight") return clampedProduct(600, G.Level);
-    if (G.CharType == "Wizard") return clampedProduct(300, G.Level);
-    return 0;
-}
-
-std::int32_t Max_MP() {
-    if (G.CharType == "Wizard") return clampedProduct(450, G.Level);
-    return 0;
-}
 
 namespace {
 bool rowInRange(std::int64_t row) { return row >= 0 && row < kMapRows; }
@@ -84,7 +74,7 @@ bool Location_Reachable() {
 void setStartValues() {
     G.Level = 1;
     G.DeathFairies = 3;
-    G.HP = clampedProduct(300, G.Level);
+    G.HP = maxHP(kWizard); // until a class is chosen
     G.NextLevelExp = clampedProduct(100, G.Level);
     G.FreeBattle = free_battle::Off;
     G.ArmorStrength = 0;

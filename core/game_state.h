@@ -79,8 +79,8 @@ extern GameState G;
 
 constexpr int kMapRows = 51;
 
-// The class maximum, computed where needed: Knight HP 600 x Level, Wizard HP 300 x Level
-// and MP 450 x Level. Any other class has 0 of both.
+// The class maximum of CharType at the current Level (character_class.h); any other class
+// has 0 of both.
 std::int32_t Max_HP();
 std::int32_t Max_MP();
 

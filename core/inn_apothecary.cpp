@@ -1,6 +1,7 @@
 // Odelian's Inn and the apothecary, reached by talking to the innkeeper and the apothecary.
 #include "amount.h"
 #include "arithmetic.h"
+#include "character_class.h"
 #include "game_state.h"
 #include "shared_procedures.h"
 
@@ -38,11 +39,11 @@ void Visit_Inn() {
             addTo(G.Money, -kNightPrice);
             // The inn's own refill: a Wizard gets 600 magic points a level, more than the
             // class maximum.
-            if (G.CharType == "Wizard") {
+            if (G.CharType == kWizard.type) {
                 store(G.MP, 600LL * G.Level);
-                store(G.HP, 300LL * G.Level);
+                G.HP = maxHP(kWizard);
             } else {
-                store(G.HP, 600LL * G.Level);
+                G.HP = maxHP(kKnight);
             }
         } else {
             msgBox("Sorry, it looks like you're a few coins short.");

@@ -106,7 +106,7 @@ void Introduction::Command1_Click() {
     G.CharType = "Wizard";
     cmdstart.setEnabled(true);
     Command3.setEnabled(true);
-    G.MP = clampedProduct(450, G.Level);
+    G.MP = Max_MP();
 }
 
 void Introduction::Command2_Click() {
@@ -121,7 +121,7 @@ void Introduction::Command2_Click() {
             G.CharType = "Knight";
             cmdstart.setEnabled(true);
             Command3.setEnabled(true);
-            G.HP = clampedProduct(600, G.Level);
+            G.HP = Max_HP();
             return;
         }
     }

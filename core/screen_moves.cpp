@@ -1,5 +1,6 @@
 // The shared moves that hand the window from one screen to another.
 #include "arithmetic.h"
+#include "character_class.h"
 #include "game_state.h"
 #include "music.h"
 #include "screen_names.h"
@@ -34,8 +35,7 @@ void Start_Battle() {
 
 void Leave_Underworld() {
     // A quarter of the class maximum of hit points; magic points stay as they are.
-    if (G.CharType == "Wizard") store(G.HP, 75LL * G.Level);
-    else if (G.CharType == "Knight") store(G.HP, 150LL * G.Level);
+    if (const CharacterClass* c = characterClass(G.CharType)) G.HP = quarterHP(*c);
     Show_Location();
     Play_Town_Music();
     if (Form* f = platform::loadedScreen(screens::Underworld)) f->unload();
