@@ -12,7 +12,6 @@
 #include "platform/random.h"
 #include "platform/screens.h"
 
-#include <algorithm>
 
 namespace {
 
