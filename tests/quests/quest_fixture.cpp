@@ -2,6 +2,7 @@
 
 #include "platform/screens.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
@@ -18,10 +19,24 @@ void QuestTest::walkTo(TownScreen& t, int row, int column) {
     using Cell = std::pair<int, int>;
     const Cell start{G.Char_Y + 1, G.Char_X + 1};
     const Cell goal{row, column};
-    const std::string& passable = t.data().passable;
-    auto open = [&](const Cell& c) {
-        char letter = cellAt(c.first, c.second);
-        return letter != '\0' && passable.find(letter) != std::string::npos;
+    const TownData& data = t.data();
+    auto listed = [](const std::vector<const char*>& stages) {
+        return std::any_of(stages.begin(), stages.end(), [](const char* s) { return G.QuestItem == s; });
+    };
+    // The letters the town lets the character step on at this stage and in this direction, and
+    // the escorted follower, with whom a step swaps places.
+    auto open = [&](const Cell& c, bool upOrDown) {
+        const char letter = cellAt(c.first, c.second);
+        if (letter == '\0') return false;
+        if (data.passable.find(letter) != std::string::npos) return true;
+        for (const StageLetter& s : data.stageLetters) {
+            if (s.letter == letter && (listed(s.anyWayStages) || (upOrDown && listed(s.upAndDownStages))))
+                return true;
+        }
+        for (const EscortStage& e : data.escorts) {
+            if (G.QuestItem == e.stage && letter == e.letter && c == Cell{t.I_Y, t.I_X}) return true;
+        }
+        return false;
     };
     struct Step {
         int rowStep, columnStep;
@@ -37,7 +52,7 @@ void QuestTest::walkTo(TownScreen& t, int row, int column) {
         queue.pop_front();
         for (const Step& s : steps) {
             Cell n{c.first + s.rowStep, c.second + s.columnStep};
-            if (cameFrom.count(n) || !open(n)) continue;
+            if (cameFrom.count(n) || !open(n, s.columnStep == 0)) continue;
             cameFrom[n] = {c, s.key};
             queue.push_back(n);
         }

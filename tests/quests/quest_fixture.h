@@ -13,7 +13,8 @@ class QuestTest : public JourneyTest {
     TownScreen& arriveIn(const std::string& town);
 
     // Walks by the number pad to the cell (Map row, 1-based column) over the letters the town
-    // lets the character step on; the test fails when there is no way.
+    // lets the character step on at the stage, and past an escorted follower; the test fails
+    // when there is no way.
     void walkTo(TownScreen& town, int row, int column);
     // Walks to the cell below and talks ("t") to the cell.
     void talkTo(TownScreen& town, int row, int column);
