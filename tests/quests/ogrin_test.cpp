@@ -91,7 +91,7 @@ const std::vector<Step> kJourney = {
      ""},
     {Act::FightBeside, 22, 15, nullptr, st::DefeatOgrin, {}, {{23, 15, 'A'}}, ""},
     {Act::Talk, 19, 15, "The goddess says, 'On behalf of the Town of Ogrin", st::Done, {},
-     {{8, 11, 'A'}, {3, 4, 'V'}, {19, 15, 'I'}}, "2456"},
+     {{8, 11, 'A'}, {3, 4, 'V'}, {19, 15, 'I'}}, "246"},
 };
 
 int standing(char letter) {
@@ -120,7 +120,8 @@ class OgrinTest : public QuestTest {
     void train(TownScreen& town, int row, int column) {
         walkTo(town, row + 1, column);
         boxes().yes(kOffer).ok(kGo);
-        talk(town);
+        town.keyDown('T'); // its release goes to the box
+        town.keyPress('t');
         ASSERT_TRUE(town.ATraining);
         for (int push = 0; push < 59; ++push) town.keyUp(platform::keys::Numpad8);
         // While he trains the keys do nothing on the map: the keypad 8 is one more push and no
