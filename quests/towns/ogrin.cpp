@@ -11,12 +11,14 @@
 #include "core/screen_names.h"
 #include "map/town_screen.h"
 
+#include <utility>
+
 namespace {
 
 namespace st = stages::ogrin;
 
 // Fixed places of the quest on Ogrin's map (row, 1-based column).
-constexpr int kManRow = 8, kManColumn = 11;         // west of the hall, where the sign calls him
+constexpr int kManRow = 8, kManColumn = 11;           // west of the hall, where the sign calls him
 constexpr int kTopShrubRow = 3, kTopShrubColumn = 43; // the last shrub of the eastern column
 constexpr int kGoddessRow = 19, kGoddessColumn = 15;  // the middle of the flower bed
 constexpr int kDragonRow = 23, kDragonColumn = 15;
@@ -48,9 +50,10 @@ void mysteryMan(TownScreen& town) {
         town.say("The man says, 'Show your goodwill by clearing the shrubs to the east.'");
     } else if (stage == st::ClearShrubs && cellAt(kTopShrubRow, kTopShrubColumn) == 'A') {
         enterStage(town, st::RescueWeightlifter);
-        town.say("The man says, 'Well done, you have a good heart. Now bring the villagers of Ogrin together "
-                 "again, so that the town can prosper once more. Begin with the weightlifter: find him and bring "
-                 "him here.'");
+        town.say(
+            "The man says, 'Well done, you have a good heart. Now bring the villagers of Ogrin together "
+            "again, so that the town can prosper once more. Begin with the weightlifter: find him and bring "
+            "him here.'");
     } else if (stage == st::GotWeightlifter) {
         villagerHome(4, 15, '6');
         town.Draw_Position();
@@ -64,8 +67,9 @@ void mysteryMan(TownScreen& town) {
         town.say("The man says, 'The goddess of fire has taken an interest in you. Go to the fighter in his "
                  "house and tell him of our plans.'");
     } else if (stage == st::NotifiedVillager3) {
-        town.say("The man says, 'The land stirs: Ogrin has sensed what you are doing. One villager is left. Go "
-                 "and learn what he needs.'");
+        town.say(
+            "The man says, 'The land stirs: Ogrin has sensed what you are doing. One villager is left. Go "
+            "and learn what he needs.'");
         enterStage(town, st::HelpVillager4);
     } else if (stage == st::SeeMysteryMan) {
         enterStage(town, st::SeeGoddess);
@@ -73,8 +77,9 @@ void mysteryMan(TownScreen& town) {
         setCell(kGoddessRow, kGoddessColumn, '5');
         setCell(kGoddessRow + 1, kGoddessColumn, 'A'); // the way into the flower bed
         town.Draw_Position();
-        town.say("The man says, 'It is time to see the goddess and to meet the dragon Ogrin. I wish you success: "
-                 "many great knights and wizards have fallen before you.'");
+        town.say(
+            "The man says, 'It is time to see the goddess and to meet the dragon Ogrin. I wish you success: "
+            "many great knights and wizards have fallen before you.'");
     } else {
         town.say("The man says, 'A beautiful day clouded over by evil.'");
     }
@@ -101,7 +106,8 @@ void capturedVillager(TownScreen& town) {
     } else if (G.QuestItem == st::GotVillager2) {
         town.say("The villager says, 'Get on with it!'");
     } else if (G.DragonStone) {
-        town.say("The villager says, 'Thank you for ridding us of Ogrin! I can adventure without worry now!'");
+        town.say(
+            "The villager says, 'Thank you for ridding us of Ogrin! I can adventure without worry now!'");
     } else {
         town.say("The villager says, 'Once Ogrin is gone... I can adventure all day without worry.'");
     }
@@ -121,8 +127,9 @@ void fightersDoor(TownScreen& town) {
 void fighter(TownScreen& town) {
     if (G.QuestItem == st::HelpVillager3) {
         enterStage(town, st::NotifiedVillager3);
-        town.say("The fighter says, 'You could have knocked instead of breaking my door, you know! ... Still, a "
-                 "plan to be rid of Ogrin is welcome. I will make an offering to the goddess of fire.'");
+        town.say(
+            "The fighter says, 'You could have knocked instead of breaking my door, you know! ... Still, a "
+            "plan to be rid of Ogrin is welcome. I will make an offering to the goddess of fire.'");
     } else {
         town.say("The fighter says, 'It is important to respect the gods, for they are omnipotent.'");
     }
@@ -135,8 +142,9 @@ void oldVillager(TownScreen& town) {
                  "apothecary? My prescription needs refilling.'");
         startEscort(town, 5, 21, "R");
     } else {
-        town.say("The old villager says, 'The elderly always need the young to lend a helping hand. Respect your "
-                 "parents!'");
+        town.say(
+            "The old villager says, 'The elderly always need the young to lend a helping hand. Respect your "
+            "parents!'");
     }
 }
 
@@ -148,7 +156,7 @@ void goddess(TownScreen& town) {
         town.say("The goddess says, 'You are pure of heart and determined in purpose. Ogrin is an old and "
                  "powerful dragon: be careful in the battle.'");
     } else if (G.QuestItem == st::DefeatOgrin && cellAt(kDragonRow, kDragonColumn) == 'A') {
-        setCell(kManRow, kManColumn, 'A');      // the man leaves
+        setCell(kManRow, kManColumn, 'A');         // the man leaves
         setCell(kGoddessRow, kGoddessColumn, 'I'); // and she leaves the flowers
         awardTalisman(town,
                       "The goddess says, 'On behalf of the Town of Ogrin, thank you for your courage and "
@@ -163,49 +171,70 @@ bool ogrinAnswers(TownScreen& town, char letter) {
     const std::string& stage = G.QuestItem;
     switch (letter) {
     case 'S':
-        town.say("The writing reads, 'Only the one with true fire inside can face the terrible Ogrin.' You wonder "
-                 "what that means.");
+        town.say(
+            "The writing reads, 'Only the one with true fire inside can face the terrible Ogrin.' You wonder "
+            "what that means.");
         if (stage == stages::NotBegun) {
             enterStage(town, st::MeetMysteryMan);
             setCell(kManRow, kManColumn, '1');
         }
         return true;
-    case '1': mysteryMan(town); return true;
+    case '1':
+        mysteryMan(town);
+        return true;
     case 'E':
         if (scytheInHand(town)) {
             setTalkCell('A');
             town.Draw_Position();
         }
         return true;
-    case '6': weightMan(town); return true;
-    case '2': capturedVillager(town); return true;
-    case 'H': fightersDoor(town); return true;
-    case '3': fighter(town); return true;
-    case '4': oldVillager(town); return true;
+    case '6':
+        weightMan(town);
+        return true;
+    case '2':
+        capturedVillager(town);
+        return true;
+    case 'H':
+        fightersDoor(town);
+        return true;
+    case '3':
+        fighter(town);
+        return true;
+    case '4':
+        oldVillager(town);
+        return true;
     case '7':
         if (stage != st::SeeApothecary) return false; // the apothecary's potions
-        town.say("The old villager says, 'I have my prescription now. Before we go back, is there somewhere I "
-                 "could see some flowers?'");
+        town.say(
+            "The old villager says, 'I have my prescription now. Before we go back, is there somewhere I "
+            "could see some flowers?'");
         enterStage(town, st::Flowers);
         return true;
     case 'I':
         if (stage == st::Flowers) {
             enterStage(town, st::SeeMysteryMan);
-            town.say("The old villager says, 'What beautiful flowers! Thank you for leading me around, young man. "
-                     "Now I am ready to see the man who told you how to restore our town.'");
+            town.say(
+                "The old villager says, 'What beautiful flowers! Thank you for leading me around, young man. "
+                "Now I am ready to see the man who told you how to restore our town.'");
         } else {
-            town.say("You smell the flowers and are refreshed by the pleasant scent. Spring is the best season!");
+            town.say(
+                "You smell the flowers and are refreshed by the pleasant scent. Spring is the best season!");
         }
         return true;
-    case '5': goddess(town); return true;
-    default: return false;
+    case '5':
+        goddess(town);
+        return true;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
 void registerOgrinQuest() {
-    setTownQuestHooks(screens::Ogrin, {.talk = [](TownScreen& t) { return talkInTown(t, ogrinAnswers); },
-                                       .weightTick = endWeightTraining,
-                                       .keyUp = countPush});
+    TownQuestHooks hooks;
+    hooks.talk = [](TownScreen& town) { return talkInTown(town, ogrinAnswers); };
+    hooks.weightTick = endWeightTraining;
+    hooks.keyUp = countPush;
+    setTownQuestHooks(screens::Ogrin, std::move(hooks));
 }

@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -57,24 +58,29 @@ void vampire(TownScreen& town) {
             return;
         }
         enterStage(town, st::Sacrifice);
-        town.say("The vampire says, 'This man would make a nice dinner... unless you want to free him. Then you "
-                 "had better be prepared to sacrifice a few things.' Remembering how vampires play things down, "
-                 "you wonder how much you will have to give up. Hopefully not your whole life.");
+        town.say(
+            "The vampire says, 'This man would make a nice dinner... unless you want to free him. Then you "
+            "had better be prepared to sacrifice a few things.' Remembering how vampires play things down, "
+            "you wonder how much you will have to give up. Hopefully not your whole life.");
     } else if (G.QuestItem == st::Sacrifice) {
         if (!platform::askYesNo("Do you want to sacrifice?", "Sacrifice")) {
-            town.say("The vampire says, 'Not interested? I may not offer much, but I'm sure that man has something "
+            town.say("The vampire says, 'Not interested? I may not offer much, but I'm sure that man has "
+                     "something "
                      "to hide...'");
         } else if (!canPayTheVampire()) {
-            town.say("The vampire says, 'Is life not precious enough to you? The Underworld should be the last "
-                     "place you wish for, and the riches of the living your goal. I have no need of those who love "
-                     "death.'");
+            town.say(
+                "The vampire says, 'Is life not precious enough to you? The Underworld should be the last "
+                "place you wish for, and the riches of the living your goal. I have no need of those who "
+                "love "
+                "death.'");
         } else {
             setCells(4, 4, "AA"); // the stone and the vampire give way
             town.Draw_Position();
             enterStage(town, st::TalkGuide);
             payTheVampire();
-            town.say("The vampire disappears, and many of your belongings with him. You wonder how much you have "
-                     "lost, and hope the guide is worth the trouble.");
+            town.say(
+                "The vampire disappears, and many of your belongings with him. You wonder how much you have "
+                "lost, and hope the guide is worth the trouble.");
         }
     }
 }
@@ -82,10 +88,11 @@ void vampire(TownScreen& town) {
 void guide(TownScreen& town) {
     if (G.QuestItem == st::TalkGuide) {
         enterStage(town, st::Black);
-        town.say("The guide says, 'Thank you for your noble sacrifice. I cannot give you any material reward, but "
-                 "I can point the way to the Xenir Sword. You must have collected every talisman of the land, for "
-                 "you will have to sacrifice them on the way. I grant you the power to walk across the blackness; "
-                 "finding the way is up to you.'");
+        town.say(
+            "The guide says, 'Thank you for your noble sacrifice. I cannot give you any material reward, but "
+            "I can point the way to the Xenir Sword. You must have collected every talisman of the land, for "
+            "you will have to sacrifice them on the way. I grant you the power to walk across the blackness; "
+            "finding the way is up to you.'");
     } else if (!G.XenirSword) {
         town.say("The guide says, 'Go on... the Xenir Sword will conquer your hated enemy.'");
     } else {
@@ -96,8 +103,9 @@ void guide(TownScreen& town) {
 // Thrown aside, the guard flies off to the east, spinning (the screen's tmrmover).
 void guard(TownScreen& town) {
     if (G.Strength < 8) {
-        town.say("The guard says, 'This is as far as you go towards the Xenir Sword.' You try to shove him aside, "
-                 "but you are too weak.");
+        town.say(
+            "The guard says, 'This is as far as you go towards the Xenir Sword.' You try to shove him aside, "
+            "but you are too weak.");
         return;
     }
     town.say("You angrily toss the guard aside. Since you've come this far, nothing is going to stop you!");
@@ -112,8 +120,8 @@ void gate(TownScreen& town) {
     const int k = town.STalismans;
     if (k < 0 || k >= kGates) return; // every gate is open
     const GateTalisman& t = kGateOrder[k];
-    const bool yes = platform::askYesNo(std::string("Do you want to sacrifice the ") + t.name + "?",
-                                        "Sacrifice Talisman");
+    const bool yes =
+        platform::askYesNo(std::string("Do you want to sacrifice the ") + t.name + "?", "Sacrifice Talisman");
     if (!yes || !(G.*t.flag)) {
         town.say("The gate looms over your head, appearing immutable and impervious to the elements.");
         return;
@@ -134,7 +142,9 @@ void eretharr(TownScreen& town) {
 // Polyform takes the form that answers the character's class.
 void warp(TownScreen& town) {
     // A class of another name (the developer screen's) meets whatever enemy was named last.
-    const std::string form = G.CharType == "Wizard" ? "WPolyform" : G.CharType == "Knight" ? "KPolyform" : G.EnemyName;
+    const std::string form = G.CharType == "Wizard"   ? "WPolyform"
+                             : G.CharType == "Knight" ? "KPolyform"
+                                                      : G.EnemyName;
     startFight({.enemy = form});
     enterStage(town, st::Polyform);
     town.say("You warp to Polyform's lair to rid the world of the High Dark Wizard once and for all.");
@@ -142,18 +152,33 @@ void warp(TownScreen& town) {
 
 bool scircleAnswers(TownScreen& town, char letter) {
     switch (letter) {
-    case '2': vampire(town); return true;
-    case '1': guide(town); return true;
-    case '3': guard(town); return true;
-    case 'G': gate(town); return true;
-    case 'X': eretharr(town); return true;
-    case 'P': warp(town); return true;
-    default: return false;
+    case '2':
+        vampire(town);
+        return true;
+    case '1':
+        guide(town);
+        return true;
+    case '3':
+        guard(town);
+        return true;
+    case 'G':
+        gate(town);
+        return true;
+    case 'X':
+        eretharr(town);
+        return true;
+    case 'P':
+        warp(town);
+        return true;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
 void registerSCircleQuest() {
-    setTownQuestHooks(screens::SCircle, {.talk = [](TownScreen& t) { return talkInTown(t, scircleAnswers); }});
+    TownQuestHooks hooks;
+    hooks.talk = [](TownScreen& town) { return talkInTown(town, scircleAnswers); };
+    setTownQuestHooks(screens::SCircle, std::move(hooks));
 }

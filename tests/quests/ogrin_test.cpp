@@ -50,12 +50,24 @@ std::vector<Cell> plus(std::vector<Cell> a, const std::vector<Cell>& b) {
 
 const std::vector<Step> kJourney = {
     {Act::Talk, 8, 15, "The doors opens silently. Strange.", stages::NotBegun, {}, {{8, 15, 'R'}}, "46"},
-    {Act::Talk, 8, 18, "The writing reads, 'Only the one with true fire inside", st::MeetMysteryMan, {},
-     {{8, 11, '1'}}, "1"},
+    {Act::Talk,
+     8,
+     18,
+     "The writing reads, 'Only the one with true fire inside",
+     st::MeetMysteryMan,
+     {},
+     {{8, 11, '1'}},
+     "1"},
     {Act::Talk, 8, 18, "The writing reads,", st::MeetMysteryMan, {}, {{8, 11, '1'}}, "1"},
     {Act::Talk, 8, 11, "The man says, 'Show your goodwill", st::ClearShrubs, {"imgscythe"}, {}, ""},
-    {Act::Talk, 8, 11, "The man says, 'A beautiful day clouded over by evil.'", st::ClearShrubs, {"imgscythe"},
-     {{3, 43, 'E'}}, ""},
+    {Act::Talk,
+     8,
+     11,
+     "The man says, 'A beautiful day clouded over by evil.'",
+     st::ClearShrubs,
+     {"imgscythe"},
+     {{3, 43, 'E'}},
+     ""},
     // The column of shrubs, each cut from below.
     {Act::Talk, 8, 43, nullptr, st::ClearShrubs, {"imgscythe"}, {{8, 43, 'A'}, {7, 43, 'E'}}, ""},
     {Act::Talk, 7, 43, nullptr, st::ClearShrubs, {"imgscythe"}, {{7, 43, 'A'}}, ""},
@@ -65,39 +77,95 @@ const std::vector<Step> kJourney = {
     {Act::Talk, 3, 43, nullptr, st::ClearShrubs, {"imgscythe"}, {{3, 43, 'A'}}, ""},
     {Act::Talk, 8, 11, "The man says, 'Well done", st::RescueWeightlifter, {"imgscythe"}, {}, ""},
     {Act::Talk, 27, 7, nullptr, st::RescueWeightlifter, {"imgscythe"}, {{27, 7, 'A'}}, "6"},
-    {Act::Talk, 26, 7, "The weight man says, 'Let's go back to the house! Thanks for the rescue.'",
-     st::GotWeightlifter, {"imgscythe"}, {{26, 7, 'C'}}, ""},
-    {Act::Talk, 8, 11, "The man says, 'Thank you for bringing him home.", st::HelpVillager2, {},
-     plus({{4, 15, '6'}}, kGroundBesideTheMan), "6"},
-    {Act::Talk, 31, 42, "The villager says, 'Ummm... yeah. I could have handled it, but I was surprised.'",
-     st::GotVillager2, {}, {{31, 42, '2'}}, "2"},
-    {Act::Talk, 8, 11, "The man says, 'The goddess of fire has taken an interest in you.", st::HelpVillager3, {},
-     plus({{4, 17, '2'}}, kGroundBesideTheMan), "2"},
+    {Act::Talk,
+     26,
+     7,
+     "The weight man says, 'Let's go back to the house! Thanks for the rescue.'",
+     st::GotWeightlifter,
+     {"imgscythe"},
+     {{26, 7, 'C'}},
+     ""},
+    {Act::Talk,
+     8,
+     11,
+     "The man says, 'Thank you for bringing him home.",
+     st::HelpVillager2,
+     {},
+     plus({{4, 15, '6'}}, kGroundBesideTheMan),
+     "6"},
+    {Act::Talk,
+     31,
+     42,
+     "The villager says, 'Ummm... yeah. I could have handled it, but I was surprised.'",
+     st::GotVillager2,
+     {},
+     {{31, 42, '2'}},
+     "2"},
+    {Act::Talk,
+     8,
+     11,
+     "The man says, 'The goddess of fire has taken an interest in you.",
+     st::HelpVillager3,
+     {},
+     plus({{4, 17, '2'}}, kGroundBesideTheMan),
+     "2"},
     // The fighter's door does not give to a Strength of 0; the weight man gives 6.
     {Act::Talk, 20, 41, "The door is locked.", st::HelpVillager3, {}, {{20, 41, 'H'}}, ""},
-    {Act::Train, 4, 15, "The weight man says, 'Not bad... you pushed 60 times. Try again sometime!' You gained 6 "
-                        "Strength!",
-     st::HelpVillager3, {}, {}, ""},
+    {Act::Train,
+     4,
+     15,
+     "The weight man says, 'Not bad... you pushed 60 times. Try again sometime!' You gained 6 "
+     "Strength!",
+     st::HelpVillager3,
+     {},
+     {},
+     ""},
     {Act::Talk, 20, 41, "You kick down the door.", st::HelpVillager3, {}, {{20, 41, 'R'}}, ""},
     {Act::Talk, 18, 41, "The fighter says, 'You could have knocked", st::NotifiedVillager3, {}, {}, ""},
     {Act::Talk, 8, 11, "The man says, 'The land stirs", st::HelpVillager4, {}, {}, ""},
     {Act::Talk, 5, 21, "The old villager says, 'In my old age", st::SeeApothecary, {}, {{5, 21, '4'}}, "4"},
     {Act::Talk, 28, 37, "The old villager says, 'I have my prescription now.", st::Flowers, {}, {}, "4"},
     {Act::Talk, 20, 15, "The old villager says, 'What beautiful flowers!", st::SeeMysteryMan, {}, {}, "4"},
-    {Act::Talk, 8, 11, "The man says, 'It is time to see the goddess", st::SeeGoddess, {},
-     plus({{5, 21, '4'}, {19, 15, '5'}, {20, 15, 'A'}}, kGroundBesideTheMan), "45"},
-    {Act::Talk, 19, 15, "The goddess says, 'You are pure of heart", st::DefeatOgrin, {}, {{23, 15, 'k'}}, "5"},
-    {Act::Talk, 19, 15, "The goddess says, 'Let purity spread throughout the land.'", st::DefeatOgrin, {}, {},
+    {Act::Talk,
+     8,
+     11,
+     "The man says, 'It is time to see the goddess",
+     st::SeeGoddess,
+     {},
+     plus({{5, 21, '4'}, {19, 15, '5'}, {20, 15, 'A'}}, kGroundBesideTheMan),
+     "45"},
+    {Act::Talk,
+     19,
+     15,
+     "The goddess says, 'You are pure of heart",
+     st::DefeatOgrin,
+     {},
+     {{23, 15, 'k'}},
+     "5"},
+    {Act::Talk,
+     19,
+     15,
+     "The goddess says, 'Let purity spread throughout the land.'",
+     st::DefeatOgrin,
+     {},
+     {},
      ""},
     {Act::FightBeside, 22, 15, nullptr, st::DefeatOgrin, {}, {{23, 15, 'A'}}, ""},
-    {Act::Talk, 19, 15, "The goddess says, 'On behalf of the Town of Ogrin", st::Done, {},
-     {{8, 11, 'A'}, {3, 4, 'V'}, {19, 15, 'I'}}, "246"},
+    {Act::Talk,
+     19,
+     15,
+     "The goddess says, 'On behalf of the Town of Ogrin",
+     st::Done,
+     {},
+     {{8, 11, 'A'}, {3, 4, 'V'}, {19, 15, 'I'}},
+     "246"},
 };
 
 int standing(char letter) {
     int n = 0;
     for (int row = 0; row <= 35; ++row) {
-        for (char c : mapRow(row)) n += c == letter;
+        for (char c : mapRow(row))
+            n += c == letter;
     }
     return n;
 }
@@ -109,9 +177,15 @@ class OgrinTest : public QuestTest {
             const Step& s = kJourney[i];
             SCOPED_TRACE("step " + std::to_string(i) + ": " + (s.answer ? s.answer : "(silent)"));
             switch (s.act) {
-            case Act::Talk: talkTo(town, s.row, s.column); break;
-            case Act::Train: train(town, s.row, s.column); break;
-            case Act::FightBeside: fightBeside(town, s.row, s.column); break;
+            case Act::Talk:
+                talkTo(town, s.row, s.column);
+                break;
+            case Act::Train:
+                train(town, s.row, s.column);
+                break;
+            case Act::FightBeside:
+                fightBeside(town, s.row, s.column);
+                break;
             }
             expectQuestAfter(town, i);
         }
@@ -123,7 +197,8 @@ class OgrinTest : public QuestTest {
         town.keyDown('T'); // its release goes to the box
         town.keyPress('t');
         ASSERT_TRUE(town.ATraining);
-        for (int push = 0; push < 59; ++push) town.keyUp(platform::keys::Numpad8);
+        for (int push = 0; push < 59; ++push)
+            town.keyUp(platform::keys::Numpad8);
         // While he trains the keys do nothing on the map: the keypad 8 is one more push and no
         // step, and the talk key's release only earns a warning.
         const std::string log = town.TxtText.text();
@@ -156,7 +231,9 @@ class OgrinTest : public QuestTest {
         const Step& s = kJourney[i];
         EXPECT_EQ(G.QuestItem, s.stage);
         EXPECT_EQ(itemsShown(town), s.items);
-        if (s.answer) EXPECT_EQ(lastLine(town).rfind(s.answer, 0), 0u) << lastLine(town);
+        if (s.answer) {
+            EXPECT_EQ(lastLine(town).rfind(s.answer, 0), 0u) << lastLine(town);
+        }
         for (const Cell& c : s.cells)
             EXPECT_EQ(cellAt(c.row, c.column), c.letter) << c.row << ", " << c.column;
         for (const char* c = s.once; *c; ++c)

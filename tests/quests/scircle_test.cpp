@@ -33,7 +33,9 @@ struct Talk {
     bool fight = false; // the talk starts a fight, won before the quest is looked at
 };
 
-std::string offerAt(const char* talisman) { return std::string("Do you want to sacrifice the ") + talisman + "?"; }
+std::string offerAt(const char* talisman) {
+    return std::string("Do you want to sacrifice the ") + talisman + "?";
+}
 std::string castOff(const char* talisman) {
     return std::string("You cast off the ") + talisman + " and watch the gate disappear.";
 }
@@ -44,24 +46,43 @@ struct GateTalk {
 };
 // The gates in the order of the road, and the talisman each asks for then.
 const GateTalk kGates[] = {
-    {8, 23, "Pendant of Channeling"}, {12, 28, "Sheath of King Aster"},    {6, 28, "Crystal Staff"},
-    {3, 23, "Golden Gloves of Combat"}, {5, 33, "Dragon Stone"}, {12, 39, "Ring of Valor"},
+    {8, 23, "Pendant of Channeling"},   {12, 28, "Sheath of King Aster"}, {6, 28, "Crystal Staff"},
+    {3, 23, "Golden Gloves of Combat"}, {5, 33, "Dragon Stone"},          {12, 39, "Ring of Valor"},
 };
 
 std::vector<Talk> road() {
     std::vector<Talk> talks = {
         {4, 5, {}, "The vampire says, 'This man would make a nice dinner", st::Sacrifice, 0, {{4, 5, '2'}}},
-        {4, 5, {"Do you want to sacrifice?"}, "The vampire disappears", st::TalkGuide, 0, {{4, 4, 'A'}, {4, 5, 'A'}}},
+        {4,
+         5,
+         {"Do you want to sacrifice?"},
+         "The vampire disappears",
+         st::TalkGuide,
+         0,
+         {{4, 4, 'A'}, {4, 5, 'A'}}},
         {3, 4, {}, "The guide says, 'Thank you for your noble sacrifice.", st::Black, 0, {}},
-        {9, 23, {}, "You angrily toss the guard aside.", st::Black, 0, {{9, 23, 'E'}, {9, 29, 'Z'}, {9, 30, 'Z'}}},
+        {9,
+         23,
+         {},
+         "You angrily toss the guard aside.",
+         st::Black,
+         0,
+         {{9, 23, 'E'}, {9, 29, 'Z'}, {9, 30, 'Z'}}},
     };
     int opened = 0;
     for (const GateTalk& g : kGates) {
         ++opened;
-        talks.push_back({g.row, g.column, {offerAt(g.talisman)}, nullptr, st::Black, opened, {{g.row, g.column, 'E'}}});
+        talks.push_back(
+            {g.row, g.column, {offerAt(g.talisman)}, nullptr, st::Black, opened, {{g.row, g.column, 'E'}}});
     }
-    talks.push_back({7, 42, {}, "You beat the Undead king and won the Xenir Sword!!", st::GotXenirSword, 6,
-                     {{7, 42, 'X'}}, true});
+    talks.push_back({7,
+                     42,
+                     {},
+                     "You beat the Undead king and won the Xenir Sword!!",
+                     st::GotXenirSword,
+                     6,
+                     {{7, 42, 'X'}},
+                     true});
     return talks;
 }
 
@@ -101,7 +122,9 @@ class SCircleTest : public QuestTest {
         if (charType == "Wizard") {
             boxes().ok("Supreme Wizard Character Selected.");
             EXPECT_TRUE(title.button("Command1").click());
-            boxes().input("Mira", "What is your name?").ok("Your name is Mira. If you are displeased, begin your journey anew.");
+            boxes()
+                .input("Mira", "What is your name?")
+                .ok("Your name is Mira. If you are displeased, begin your journey anew.");
             EXPECT_TRUE(title.button("cmdstart").click());
         } else {
             beginKnightGame();
@@ -123,7 +146,8 @@ class SCircleTest : public QuestTest {
             const Talk& t = kRoad()[i];
             SCOPED_TRACE("talk " + std::to_string(i) + " to (" + std::to_string(t.row) + ", " +
                          std::to_string(t.column) + ")");
-            for (const std::string& prompt : t.yes) boxes().yes(prompt);
+            for (const std::string& prompt : t.yes)
+                boxes().yes(prompt);
             talkTo(town, t.row, t.column);
             if (t.fight) winFight();
             platform::advance(2000); // the thrown guard flies out of sight
@@ -136,13 +160,17 @@ class SCircleTest : public QuestTest {
         boxes().acceptUnscriptedMessages = true; // the fight's own boxes: levels won and the like
         settle();
         Battle& b = battle();
-        platform::Button& blow = b.cmdxenir.visible() ? b.cmdxenir : G.CharType == "Wizard" ? b.cmdlightning : b.cmdslash;
+        platform::Button& blow = b.cmdxenir.visible()     ? b.cmdxenir
+                                 : G.CharType == "Wizard" ? b.cmdlightning
+                                                          : b.cmdslash;
         for (int blows = 0; b.loaded() && blow.enabled() && blows < 40; ++blows) {
             EXPECT_TRUE(blow.click());
             settle();
         }
         boxes().acceptUnscriptedMessages = false;
-        if (b.loaded()) ASSERT_TRUE(b.cmdgotown.click());
+        if (b.loaded()) {
+            ASSERT_TRUE(b.cmdgotown.click());
+        }
     }
 
     static void expectQuestAfter(const TownScreen& town, std::size_t i) {
@@ -153,8 +181,10 @@ class SCircleTest : public QuestTest {
         EXPECT_EQ(town.STalismans, t.gatesOpened);
         const bool held[] = {G.PendantOfChanneling, G.SheathOfKingAster, G.CrystalStaff,
                              G.GoldenGloves,        G.DragonStone,       G.RingOfValor};
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(held[k], k >= t.gatesOpened) << kGates[k].talisman;
-        for (const Cell& c : t.cells) EXPECT_EQ(cellAt(c.row, c.column), c.letter) << c.row << ", " << c.column;
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(held[k], k >= t.gatesOpened) << kGates[k].talisman;
+        for (const Cell& c : t.cells)
+            EXPECT_EQ(cellAt(c.row, c.column), c.letter) << c.row << ", " << c.column;
         EXPECT_EQ(G.XenirSword, G.QuestItem == std::string(st::GotXenirSword));
     }
 
@@ -162,13 +192,14 @@ class SCircleTest : public QuestTest {
     void warpAndWin(TownScreen& town, const ClassCase& c) {
         walkTo(town, 6, 14);
         walk(town, "8"); // into the ring of stones
-        EXPECT_EQ(lastLine(town),
-                  "You realize you have stepped into the an ancient realm bounded by Stones. This must be the vortex "
-                  "to Polyform!");
+        EXPECT_EQ(lastLine(town), "You realize you have stepped into the an ancient realm bounded by Stones. "
+                                  "This must be the vortex "
+                                  "to Polyform!");
         talk(town);
         ASSERT_TRUE(onView(screens::Battle));
         EXPECT_EQ(G.QuestItem, st::Polyform);
-        EXPECT_EQ(lastLine(town), "You warp to Polyform's lair to rid the world of the High Dark Wizard once and for all.");
+        EXPECT_EQ(lastLine(town),
+                  "You warp to Polyform's lair to rid the world of the High Dark Wizard once and for all.");
         boxes().acceptUnscriptedMessages = true;
         settle();
         EXPECT_EQ(G.EnemyName, c.polyform);
