@@ -32,6 +32,8 @@ struct TownFolk {
     bool GameState::*talisman; // nullptr: the town gives none
     const char* statusPicture;
     bool redrawOnAward;
+    const char* bankFarewell; // the banker's whole line after No where the town has its own;
+                              // nullptr: the farewell and the naming note
 };
 
 const TownFolk kTownFolk[] = {
@@ -39,27 +41,28 @@ const TownFolk kTownFolk[] = {
      "The door opens easily. It must be well oiled, since it makes no noise. You see the mayor standing "
      "inside.",
      kThanksForBusiness, "Many towns in the old tales end in 'th', and Dalmuth would not be left out.", true,
-     &GameState::PendantOfChanneling, "imgpendant", true},
+     &GameState::PendantOfChanneling, "imgpendant", true, nullptr},
     {screens::Osgaloth, '6', '3', '8', "The door opens. It was really heavy, must be solid wood.",
      kThanksComeAgain, "Osgaloth borrows its name from a province of a game played online.", true,
-     &GameState::SheathOfKingAster, "imgsheath", true},
+     &GameState::SheathOfKingAster, "imgsheath", true, nullptr},
     {screens::Peromatica, '8', '9', '\0',
      "You use your incredible strength to open the door. You wonder why there isn't a doorman.",
      kThanksComeAgain, "'Pero' as in Spanish, and 'matica' because it sounds like a land of magic.", false,
-     &GameState::CrystalStaff, "imgcs", false},
+     &GameState::CrystalStaff, "imgcs", false, nullptr},
     {screens::Palleth, '8', '9', '\0',
      "You kick the door open with your foot. What else would you use, your ear??", kThanksComeAgain,
      "Take the word 'appalled', drop its first two letters, and Palleth is not far off.", false,
-     &GameState::GoldenGloves, "imggloves", false},
+     &GameState::GoldenGloves, "imggloves", false, nullptr},
     {screens::Tyrolia, '8', '9', '7', "You open the door. Just like a normal person.", kThanksForBusiness,
      "Tyrolia comes from the word 'tyrant'. Fitting, isn't it?", false, &GameState::RingOfValor, "imgring",
-     false},
+     false, nullptr},
     {screens::SCircle, '8', '9', '\0', nullptr, kThanksComeAgain,
      "The Stone Circle is named after a famous ring of standing stones from the ancient world.", false,
-     nullptr, nullptr, false},
+     nullptr, nullptr, false,
+     "The banker says, 'Come again! Have a good day, sir.' Naming of Town Info: Stonehenge sound familiar?"},
     {screens::Ogrin, '8', '9', '7', "The doors opens silently. Strange.", kThanksForBusiness,
      "Ogrin was a dragon, one of the first creatures made up for a role-playing game played with friends.",
-     false, &GameState::DragonStone, "imgstone", true},
+     false, &GameState::DragonStone, "imgstone", true, nullptr},
 };
 
 const TownFolk* townFolk(const TownScreen& town) {
@@ -75,6 +78,8 @@ void bank(TownScreen& town, const TownFolk& folk) {
                            "Cyter's Bank")) {
         Go_To_Bank();
         town.say(folk.bankThanks); // into the hidden town's log
+    } else if (folk.bankFarewell) {
+        town.say(folk.bankFarewell);
     } else {
         town.say("The banker says, 'Alright then, come again anytime. Have a good day!'" + G.NL +
                  "Naming of Town Info: " + folk.namingNote);
