@@ -299,3 +299,106 @@ std::vector<std::size_t> stagesMovedOn() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, OgrinSavedTest, ::testing::ValuesIn(stagesMovedOn()));
+
+// What the townsfolk say away from their step of the chain: the stage stays, and only the
+// shrub, the door and the old villager's apothecary act on what the character holds.
+TEST_F(OgrinTest, TheTownsfolkOutsideTheirStep) {
+    struct Case {
+        const char* stage;
+        char letter;
+        std::int32_t strength;
+        bool dragonStone;
+        const char* box;  // answered No
+        const char* line; // the whole answer; "" for none
+        char cellAfter;
+    };
+    const char* const elderly =
+        "The old villager says, 'The elderly always need the young to lend a helping hand. "
+        "Respect your parents!'";
+    const char* const training = "The weight man says, 'Ehehe... You think you are strong, huh?'";
+    const Case cases[] = {
+        {stages::NotBegun, 'E', 0, false, nullptr, "", 'E'},  // no scythe: no cut, no word
+        {st::HelpVillager2, 'E', 0, false, nullptr, "", 'E'}, // the scythe went back with the weightlifter
+        {st::HelpVillager3, 'H', 5, false, nullptr,
+         "The door is locked. You kick it with all your might, but it does not give an inch. You are too "
+         "weak.",
+         'H'},
+        {st::HelpVillager3, 'H', 6, false, nullptr, "You kick down the door.", 'R'},
+        {st::GotWeightlifter, '6', 0, false, nullptr,
+         "The weight man says, 'What are you waiting for? Let's go!'", '6'},
+        {st::GotVillager2, '2', 0, false, nullptr, "The villager says, 'Get on with it!'", '2'},
+        {st::HelpVillager3, '2', 0, false, nullptr,
+         "The villager says, 'Once Ogrin is gone... I can adventure all day without worry.'", '2'},
+        {stages::NotBegun, '2', 0, true, nullptr,
+         "The villager says, 'Thank you for ridding us of Ogrin! I can adventure without worry now!'", '2'},
+        {st::SeeApothecary, '4', 0, false, nullptr, elderly, '4'},
+        {st::SeeMysteryMan, '4', 0, false, nullptr, elderly, '4'},
+        {st::HelpVillager3, '4', 0, false, nullptr, elderly, '4'},
+        {st::NotifiedVillager3, '3', 0, false, nullptr,
+         "The fighter says, 'It is important to respect the gods, for they are omnipotent.'", '3'},
+        {st::SeeGoddess, 'I', 0, false, nullptr,
+         "You smell the flowers and are refreshed by the pleasant scent. Spring is the best season!", 'I'},
+        {st::Done, '5', 0, false, nullptr, "The goddess says, 'Let purity spread throughout the land.'", '5'},
+        {stages::NotBegun, '1', 0, false, nullptr, "The man says, 'A beautiful day clouded over by evil.'",
+         '1'},
+        {st::SeeGoddess, '1', 0, false, nullptr, "The man says, 'A beautiful day clouded over by evil.'",
+         '1'},
+        {st::Flowers, '7', 0, false, "Would you like to purchase some potions?",
+         "The apothecary says, 'Perhaps another time. Good luck on your journey, Supreme Knight.'", '7'},
+    };
+    TownScreen& ogrin = arrive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stage) + " " + c.letter);
+        G.QuestItem = c.stage;
+        ogrin.showItemsOfStage();
+        G.Strength = c.strength;
+        G.DragonStone = c.dragonStone;
+        ogrin.TxtText.setText("");
+        setCell(G.Char_Y, G.Char_X + 1, c.letter);
+        if (c.box) boxes().no(c.box);
+        talk(ogrin);
+        EXPECT_EQ(lastLine(ogrin), c.line);
+        EXPECT_EQ(G.QuestItem, c.stage);
+        EXPECT_EQ(cellAt(G.Char_Y, G.Char_X + 1), c.cellAfter);
+        EXPECT_EQ(boxes().pending(), 0u);
+    }
+
+    // The weight man trains at every stage but the two of his own rescue.
+    G.Money = 0;
+    for (const char* stage :
+         {stages::NotBegun, st::MeetMysteryMan, st::ClearShrubs, st::RescueWeightlifter, st::GotWeightlifter,
+          st::HelpVillager2, st::GotVillager2, st::HelpVillager3, st::NotifiedVillager3, st::HelpVillager4,
+          st::SeeApothecary, st::Flowers, st::SeeMysteryMan, st::SeeGoddess, st::DefeatOgrin, st::Done}) {
+        SCOPED_TRACE(stage);
+        G.QuestItem = stage;
+        const bool rescue = G.QuestItem == st::RescueWeightlifter || G.QuestItem == st::GotWeightlifter;
+        setCell(G.Char_Y, G.Char_X + 1, '6');
+        if (!rescue) boxes().no(kOffer);
+        talk(ogrin);
+        EXPECT_EQ(lastLine(ogrin) == training, !rescue) << lastLine(ogrin);
+        EXPECT_EQ(boxes().pending(), 0u);
+        G.QuestItem = stage;
+    }
+}
+
+// The weightlifter walks into the hall behind the character, into the inn's corner at
+// (5, 22), whose other ways are the innkeeper, a wall and the old villager at home: he takes
+// the one way out, and the step back onto him swaps the two.
+TEST_F(OgrinTest, TheFollowerInTheHallsDeadEndSwapsPlaces) {
+    TownScreen& ogrin = arrive();
+    play(ogrin, 0, 14); // the weightlifter follows
+    ASSERT_EQ(G.QuestItem, st::GotWeightlifter);
+    walkTo(ogrin, 5, 22);
+    EXPECT_EQ(cellAt(6, 22), '6');
+    EXPECT_EQ(cellAt(5, 21), '4');
+    EXPECT_EQ(cellAt(4, 22), '9');
+    walk(ogrin, "2");
+    EXPECT_EQ(G.Char_Y + 1, 6);
+    EXPECT_EQ(G.Char_X + 1, 22);
+    EXPECT_EQ(cellAt(5, 22), '6');
+    EXPECT_EQ(cellAt(6, 22), 'R');
+    EXPECT_EQ(standing('6'), 1);
+    play(ogrin, 14, 15); // and home with the man
+    EXPECT_EQ(cellAt(4, 15), '6');
+    EXPECT_EQ(standing('6'), 1);
+}
