@@ -51,14 +51,19 @@ TownData make() {
     t.monsters = {{"Easy", 20}, {"WOther", 7}};
     t.finished = [] { return G.SheathOfKingAster || G.XenirSword; };
     t.finishedEdits = {{3, 4, "V"}};
+    // What the character carries at each stage: the talks show it, and a continued game
+    // shows it again.
     t.restores = {{stages::osgaloth::CutPaper, {"imglog"}},
                   {stages::osgaloth::GetDeed, {"imgpaper"}},
-                  {stages::osgaloth::FindLeaf, {"lblfind", "imgleaf"}},
-                  {stages::osgaloth::GetMedicine, {"imginvleaf"}},
-                  {stages::osgaloth::GiveMedicine, {"imgmedicine"}},
+                  {stages::osgaloth::FindMedicine, {"imgpaper"}},
+                  {stages::osgaloth::FindLeaf, {"imgpaper", "lblfind", "imgleaf"}},
+                  {stages::osgaloth::GetMedicine, {"imgpaper", "imginvleaf"}},
+                  {stages::osgaloth::GiveMedicine, {"imgpaper", "imgmedicine"}},
                   {stages::osgaloth::GiveDeed, {"imgdeed"}},
                   {stages::osgaloth::TestMeat, {"imgslice"}},
+                  {stages::osgaloth::GetSeasoning, {"imgslice"}},
                   {stages::osgaloth::TestSeasonings, {"imgslice2"}},
+                  {stages::osgaloth::CookMeat, {"imgslice2"}},
                   {stages::osgaloth::Ham, {"imgham"}}};
     t.passable = "ABCDFLRN";
     t.reseedOnLoad = true;

@@ -207,9 +207,11 @@ TEST_F(MapTest, ContinuedGameInEveryTown) {
         {"Dalmuth", "Hay", {"imgihay"}},
         {"Dalmuth", "Egg", {"imgiegg"}},
         {"Dalmuth", "Complete", {}},
-        {"Osgaloth", "Find Leaf", {"lblfind", "imgleaf"}},
+        // The paper is carried from the logger to the king's cure.
+        {"Osgaloth", "Find Leaf", {"lblfind", "imgpaper", "imgleaf"}},
         {"Osgaloth", "Give Deed", {"imgdeed"}},
-        {"Osgaloth", "Find Medicine", {}},
+        {"Osgaloth", "Find Medicine", {"imgpaper"}},
+        {"Osgaloth", "Kill Monster", {}},
         {"Peromatica", "Find Water", {"imgvial", "imgidstick"}},
         {"Peromatica", "Get First Mission", {"lblfind", "imgffireherb"}},
         {"Peromatica", "Get Bone", {}},

@@ -61,7 +61,10 @@ void QuestTest::walkTo(TownScreen& t, int row, int column) {
     std::string keys;
     for (Cell c = goal; c != start; c = cameFrom[c].first)
         keys.insert(keys.begin(), cameFrom[c].second);
-    walk(t, keys);
+    for (char k : keys) {
+        walk(t, std::string(1, k));
+        if (!t.visible()) return; // a monster met on the way: the fight ends the walk
+    }
     ASSERT_EQ(G.Char_Y + 1, row);
     ASSERT_EQ(G.Char_X + 1, column);
 }

@@ -14,7 +14,7 @@ class QuestTest : public JourneyTest {
 
     // Walks by the number pad to the cell (Map row, 1-based column) over the letters the town
     // lets the character step on at the stage, and past an escorted follower; the test fails
-    // when there is no way.
+    // when there is no way. A monster met on the way ends the walk with its fight.
     void walkTo(TownScreen& town, int row, int column);
     // Walks to the cell below and talks ("t") to the cell.
     void talkTo(TownScreen& town, int row, int column);

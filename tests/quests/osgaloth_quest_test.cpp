@@ -1,0 +1,172 @@
+// Osgaloth played from arrival to the Sheath of King Aster.
+#include "quest_journey.h"
+
+#include "core/quest_stages.h"
+
+using namespace stages::osgaloth;
+
+namespace {
+
+const std::vector<QuestStepPlayed>& sheathJourney() {
+    static const std::vector<QuestStepPlayed> steps = {
+        {"the palace door", 16, 37, stages::NotBegun, {}, {{15, 37, 'R'}}},
+        {"the king sets the task", 13, 39, KillMonster, {}, {}},
+        {"a guard knows where the wolf roams", 14, 38, FindLocation, {}, {}},
+        {"the man's door", 31, 42, FindLocation, {}, {{30, 42, 'R'}}},
+        {"the man saw the wolf", 29, 41, VerifyWolf, {}, {{31, 5, 'K'}}},
+        {"the cave", 32, 5, GetLure, {}, {{31, 5, 'K'}}},
+        {"the man wants a deed", 29, 41, GetPaper, {}, {}},
+        {"the bank's door", 7, 42, GetPaper, {}, {{6, 42, 'R'}}},
+        {"the banker gives a log", 5, 42, CutPaper, {"imglog"}, {}},
+        {"the logger's door", 14, 6, CutPaper, {"imglog"}, {{13, 6, 'R'}}},
+        {"the logger cuts paper", 12, 5, GetDeed, {"imgpaper"}, {}},
+        {"the king names his price", 13, 39, FindMedicine, {"imgpaper"}, {}},
+        {"the apothecary needs a leaf", 23, 23, FindLeaf, {"lblfind", "imgpaper", "imgleaf"}, {{23, 4, 'L'}}},
+        {"the leaf picked up from under the character", 23, 4, GetMedicine, {"imgpaper", "imginvleaf"},
+         {{23, 4, 'B'}}},
+        {"the medicine", 23, 23, GiveMedicine, {"imgpaper", "imgmedicine"}, {}},
+        {"the king's deed", 13, 39, GiveDeed, {"imgdeed"}, {}},
+        {"the meat", 29, 41, TestMeat, {"imgslice"}, {}},
+        {"raw meat at the cave", 32, 5, GetSeasoning, {"imgslice"}, {}},
+        {"seasonings", 23, 23, TestSeasonings, {"imgslice2"}, {}},
+        {"seasoned meat at the cave", 32, 5, CookMeat, {"imgslice2"}, {}},
+        {"the lady cooks a ham", 5, 38, Ham, {"imgham"}, {}},
+        {"the wolf takes the ham and is beaten", 32, 5, ClaimReward, {}, {{31, 5, 'K'}},
+         QuestStepPlayed::AfterTalk},
+        {"the king gives the sheath", 13, 39, Finished, {}, {{3, 4, 'V'}}},
+    };
+    return steps;
+}
+
+} // namespace
+
+TEST_F(QuestJourneyTest, OsgalothIsPlayedFromArrivalToTheSheath) {
+    arriveStrongIn("Osgaloth");
+    play("Osgaloth", sheathJourney(), false);
+    EXPECT_TRUE(G.SheathOfKingAster);
+}
+
+TEST_F(QuestJourneyTest, OsgalothSavedAndContinuedAtEveryStageIsStillFinished) {
+    arriveStrongIn("Osgaloth");
+    play("Osgaloth", sheathJourney(), true);
+    EXPECT_TRUE(G.SheathOfKingAster);
+}
+
+TEST_F(QuestJourneyTest, OsgalothLoggerCutsThePaperForThreeHundredCoins) {
+    struct Case {
+        std::int32_t money;
+        bool sheath;
+        std::int32_t armor;
+        const char* line;
+        const char* stageAfter;
+        std::int32_t moneyAfter, armorAfter;
+    };
+    const char* cut = "The logger says, 'At last! Time to do some work, it'll cost you 300 coins. Thankee! Much "
+                      "appreciated... here's your paper!'";
+    const char* cannotPay = "The logger says, 'You can't pay the 300 coins? Then I'll cut your log once you can.'";
+    const char* shield = "The logger says, 'Why, you earned the Sheath of King Aster! Congratulations! Here, take "
+                         "this wooden shield I made.' Your armor is now 100!";
+    const Case cases[] = {
+        {300, false, 0, cut, GetDeed, 0, 0},
+        {299, false, 0, cannotPay, CutPaper, 299, 0},
+        // The sheath's owner is never back at the log in play; given the sheath, he gets a shield.
+        {299, true, 99, shield, CutPaper, 299, 100},
+        {299, true, 100, cannotPay, CutPaper, 299, 100},
+        {10000, true, 0, cut, GetDeed, 9700, 0},
+    };
+    arriveStrongIn("Osgaloth");
+    for (const Case& c : cases) {
+        G.QuestItem = CutPaper;
+        G.Money = c.money;
+        G.SheathOfKingAster = c.sheath;
+        G.ArmorStrength = c.armor;
+        EXPECT_EQ(talkFromBelow("Osgaloth", 11, 5), logged(c.line)) << c.money;
+        EXPECT_EQ(G.QuestItem, c.stageAfter) << c.money;
+        EXPECT_EQ(G.Money, c.moneyAfter) << c.money;
+        EXPECT_EQ(G.ArmorStrength, c.armorAfter) << c.money;
+    }
+}
+
+TEST_F(QuestJourneyTest, OsgalothKingAsksTenThousandMoreThanTheCharacterCarries) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {5000, "15000"}, {0, "10000"}, {2147483647, "2147493647"}};
+    arriveStrongIn("Osgaloth");
+    for (const auto& [money, price] : cases) {
+        G.QuestItem = GetDeed;
+        G.Money = money;
+        EXPECT_EQ(talkFromBelow("Osgaloth", 12, 39),
+                  logged(std::string("The king says, 'WHAT? You just want me... to give away my land?? I tell you "
+                                     "what, this land around here is worth a lot. If you can muster ") +
+                         price +
+                         " coins, you can have it. I doubt you can do it though.' At this point, the king coughs. "
+                         "He must have some kind of cold."));
+        EXPECT_EQ(G.QuestItem, FindMedicine);
+        EXPECT_EQ(G.Money, money) << "nothing is paid";
+    }
+}
+
+TEST_F(QuestJourneyTest, OsgalothGuardsKnowTheWolfThenSayARandomLine) {
+    const std::pair<int, int> guards[] = {{4, 9},   {6, 9},   {15, 9},  {13, 11}, {11, 38},
+                                          {11, 40}, {13, 38}, {13, 40}, {17, 36}, {17, 38}};
+    arriveStrongIn("Osgaloth");
+    for (const auto& [row, column] : guards) {
+        G.QuestItem = KillMonster;
+        EXPECT_EQ(talkFromBelow("Osgaloth", row, column),
+                  logged("The guard says, 'Oh, the wolf? Why would you want to go see it? It's killed many young "
+                         "children and chickens. But it was last spotted southeast of here terrorizing the folk.'"));
+        EXPECT_EQ(G.QuestItem, FindLocation);
+    }
+
+    const std::pair<int, std::string> rolls[] = {
+        {1, "The guard says, 'Eh... get along now. Don't cause any trouble.'"},
+        {2, "The guard says, 'Watch yourself Knight! There are many monsters around these parts. However, I'm sure "
+            "you can handle them.'"},
+        {12, "The guard says, 'Your majes... sorry! I thought you were the king. I was obviously mistaken, Supreme "
+             "Knight. Please accept my apology.'"},
+        {13, "The guard says, 'Odelian? Why, he owns the most famous inn in the land! There's one in every town. "
+             "Haven't you heard of him?'"},
+    };
+    for (const char* stage : {stages::NotBegun, FindLocation, Finished}) {
+        for (const auto& [roll, line] : rolls) {
+            G.QuestItem = stage;
+            platform::scriptRandom({(roll + 0.5) / 14});
+            EXPECT_EQ(talkFromBelow("Osgaloth", 13, 11), logged(line)) << stage << " " << roll;
+            EXPECT_EQ(G.QuestItem, stage);
+        }
+    }
+}
+
+TEST_F(QuestJourneyTest, OsgalothAnswersOutsideTheChain) {
+    struct Case {
+        const char* stage;
+        int row, column;
+        const char* line;
+        const char* stageAfter;
+    };
+    const Case cases[] = {
+        // The king's reward is given once; the second talk is a greeting.
+        {Finished, 12, 39, "The king says, 'How do you like Osgaloth? Good luck in your battle against Polyform!'",
+         Finished},
+        {Ham, 28, 41,
+         "The man greets you, 'Hello! Welcome to Osgaloth, I hope you find your stay enjoyable! Please take the time "
+         "to explore the town.'",
+         Ham},
+        {GetPaper, 6, 19, "The door doesn't budge. It must be locked.", GetPaper},
+    };
+    arriveStrongIn("Osgaloth");
+    for (const Case& c : cases) {
+        G.QuestItem = c.stage;
+        EXPECT_EQ(talkFromBelow("Osgaloth", c.row, c.column), logged(c.line)) << c.stage;
+        EXPECT_EQ(G.QuestItem, c.stageAfter);
+    }
+    // The inn's door opens onto its carpet.
+    EXPECT_EQ(talkFromBelow("Osgaloth", 21, 12),
+              logged("The door to the inn opens, and you see the innkeeper standing inside."));
+    EXPECT_EQ(cellAt(21, 12), 'N');
+    // With the sheath won, the king starts no second hunt.
+    G.QuestItem = stages::NotBegun;
+    G.SheathOfKingAster = true;
+    EXPECT_EQ(talkFromBelow("Osgaloth", 12, 39),
+              logged("The king says, 'How do you like Osgaloth? Good luck in your battle against Polyform!'"));
+    EXPECT_EQ(G.QuestItem, stages::NotBegun);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A town's quest played through as a table of steps: at each the character walks to a cell,
+// talks to the cell above it, wins the fight the step brings on the battle screen, and the
+// stage, the item pictures carried and the map are checked.
+#include "quest_fixture.h"
+
+#include <string>
+#include <vector>
+
+struct CellLetter {
+    int row;
+    int column;
+    char letter;
+};
+
+struct QuestStepPlayed {
+    const char* what;
+    int standRow, standColumn;         // where the character stands: it talks to the cell above
+    const char* stage;                  // QuestItem afterwards
+    std::vector<const char*> carried;   // the item pictures shown afterwards, in the town's order
+    std::vector<CellLetter> cells;      // map cells afterwards
+    enum Fight { None, AfterTalk, OnTheWay } fight = None; // a fight to win on this step
+};
+
+class QuestJourneyTest : public QuestTest {
+protected:
+    // A Knight strong enough for the quest's fights arrives in the town.
+    void arriveStrongIn(const std::string& town);
+    // Plays the steps in order. With saveEveryStage the game is saved after each step and
+    // continued from the file in a fresh run of the program before the next.
+    void play(const std::string& town, const std::vector<QuestStepPlayed>& steps, bool saveEveryStage);
+
+    // Puts the character below (row, column) and talks; the text the talk added to the log.
+    std::string talkFromBelow(const std::string& town, int row, int column);
+    // The text of one line as the log holds it.
+    static std::string logged(const std::string& line) { return line + G.NL + G.NL; }
+
+private:
+    void expectStep(const std::string& town, const QuestStepPlayed& step);
+    void winFight();
+    void saveAndContinue(const std::string& town);
+    static void givePower();
+};

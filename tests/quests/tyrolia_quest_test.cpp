@@ -1,0 +1,121 @@
+// Tyrolia played from arrival to the Ring of Valor.
+#include "quest_journey.h"
+
+#include "core/quest_stages.h"
+
+using namespace stages::tyrolia;
+
+namespace {
+
+const std::vector<QuestStepPlayed>& ringJourney() {
+    static const std::vector<QuestStepPlayed> steps = {
+        {"the leader's door", 29, 35, stages::NotBegun, {}, {{28, 35, 'R'}}},
+        {"the leader gives a staff", 27, 35, SeeKing, {"imgstaff"}, {}},
+        {"the gate guard walks into the palace", 22, 22, TalkKing, {"imgstaff"},
+         {{20, 22, 'R'}, {21, 22, 'A'}, {19, 20, '$'}}},
+        {"the king takes the staff", 16, 22, TalkLeader, {}, {}},
+        {"the leader gives the drink", 27, 35, SeePrisonGuard, {"imgbottle"}, {}},
+        {"the prison guard opens the way", 32, 43, TalkDaughter, {"imgbottle"},
+         {{32, 44, 'A'}, {32, 45, 'B'}, {32, 46, 'C'}}},
+        {"the prison door", 31, 50, TalkDaughter, {"imgbottle"}, {{30, 50, 'R'}}},
+        {"the daughter vanishes", 29, 49, MeetAtHouse, {}, {{28, 49, 'R'}, {4, 40, '2'}}},
+        {"the daughter's door", 8, 41, MeetAtHouse, {}, {{7, 41, 'R'}}},
+        {"the daughter calls the Dispeller", 5, 40, TalkDispeller, {}, {{23, 9, '3'}}},
+        {"the Dispeller's test", 24, 9, TestKing, {}, {}},
+        {"the king unmasked", 16, 22, InformDispeller, {}, {}},
+        {"the guard back at the gate", 24, 9, GetJewel, {}, {{21, 22, '$'}, {19, 20, 'R'}}},
+        {"the leader's jewel", 27, 35, GotJewel, {"imgjewel"}, {}},
+        {"the Dispeller's box", 24, 9, Boom, {"imgboom"}, {}},
+        {"the palace front blown open", 22, 22, GetPill, {},
+         {{20, 21, 'A'}, {20, 22, 'A'}, {20, 23, 'A'}, {21, 21, 'A'}, {21, 22, 'A'}, {21, 23, 'A'}}},
+        {"the pill", 24, 9, GotPill, {"imgpill"}, {}},
+        {"the pill in the king's soup", 15, 18, FightDeathKnight, {}, {{15, 21, 'R'}, {15, 22, 'l'}, {15, 23, 'R'}}},
+        {"the Death Knight beaten", 16, 22, CollectReward, {}, {{15, 22, 'R'}}, QuestStepPlayed::OnTheWay},
+        {"the leader gives the ring", 27, 35, Done, {}, {{3, 4, 'V'}}},
+    };
+    return steps;
+}
+
+} // namespace
+
+TEST_F(QuestJourneyTest, TyroliaIsPlayedFromArrivalToTheRing) {
+    arriveStrongIn("Tyrolia");
+    play("Tyrolia", ringJourney(), false);
+    EXPECT_TRUE(G.RingOfValor);
+}
+
+TEST_F(QuestJourneyTest, TyroliaSavedAndContinuedAtEveryStageIsStillFinished) {
+    arriveStrongIn("Tyrolia");
+    play("Tyrolia", ringJourney(), true);
+    EXPECT_TRUE(G.RingOfValor);
+}
+
+TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
+    struct Case {
+        const char* stage;
+        bool ring;
+        int row, column;
+        const char* line;
+    };
+    const Case cases[] = {
+        {stages::NotBegun, false, 15, 22,
+         "The king says, 'The Ring of Valor is a great talisman, but you don't need it. Go and fight Polyform "
+         "instead!' The king chuckles happily."},
+        {GetPill, false, 15, 22,
+         "The king says, 'YOU! You blew up my palace! I'll throw you in prison for this life and the next!'"},
+        {GotPill, false, 15, 22,
+         "The king says, 'YOU! You blew up my palace! I'll throw you in prison for this life and the next!'"},
+        {FightDeathKnight, false, 26, 35,
+         "The cloaked man says, 'Please! You must kill the evil Death Knight and save Tyrolia!'"},
+        {TalkKing, false, 26, 35, "The cloaked man says, 'I trust that you will free us from the chains of slavery.'"},
+        {Done, true, 26, 35, "The cloaked man says, 'May the Ring of Valor bring you success in your battles.'"},
+        {stages::NotBegun, false, 21, 22,
+         "The guard says, 'Night and day I will stand here and watch over the king's palace.'"},
+        {Done, true, 21, 22,
+         "The guard says, 'Sorry, the palace is being remodelled since the tyrant was overthrown. Please come back "
+         "when it's finished.'"},
+        {stages::NotBegun, false, 28, 49, "The daughter says, 'We must overthrow that tyrant before he ruins us all!'"},
+        {Done, true, 28, 49,
+         "The daughter hugs you. 'Thank you for freeing Tyrolia from the evil hands of Polyform! Without you we would "
+         "have lived in eternal poverty.'"},
+        {TalkDaughter, false, 31, 43, "The prison guard dozes peacefully."},
+    };
+    arriveStrongIn("Tyrolia");
+    for (const Case& c : cases) {
+        G.QuestItem = c.stage;
+        G.RingOfValor = c.ring;
+        EXPECT_EQ(talkFromBelow("Tyrolia", c.row, c.column), logged(c.line)) << c.stage << " (" << c.row << ", " << c.column << ")";
+        EXPECT_EQ(G.QuestItem, c.stage);
+    }
+}
+
+TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
+    arriveStrongIn("Tyrolia");
+    for (const char* stage : {stages::NotBegun, GotPill, Done}) {
+        G.QuestItem = stage;
+        platform::scriptRandom({6.5 / 7});
+        EXPECT_EQ(talkFromBelow("Tyrolia", 15, 21),
+                  logged("The guard says, 'I wonder how the king closed up the route to the prison. He must have "
+                         "some secret powers!'"))
+            << stage;
+        platform::scriptRandom({0.5 / 7});
+        EXPECT_EQ(talkFromBelow("Tyrolia", 15, 13),
+                  logged("The guard says, 'Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. "
+                         "Be sure to follow the laws.'"));
+    }
+    for (const char* stage : {stages::NotBegun, GetPill, FightDeathKnight}) {
+        G.QuestItem = stage;
+        platform::scriptRandom({3.5 / 6});
+        EXPECT_EQ(talkFromBelow("Tyrolia", 13, 22),
+                  logged("The chef says, 'ACHH!!! My gravy has lumps! It's even clear, too!! The king will kill me!'"))
+            << stage;
+        EXPECT_EQ(G.QuestItem, stage);
+    }
+    // With the pill in hand a chef draws no line: the pill goes into the soup.
+    G.QuestItem = GotPill;
+    platform::scriptRandom({0.1});
+    talkFromBelow("Tyrolia", 14, 26);
+    EXPECT_EQ(platform::scriptedRandomLeft(), 1u);
+    EXPECT_EQ(G.QuestItem, FightDeathKnight);
+    platform::scriptRandom({});
+}
