@@ -170,3 +170,23 @@ TEST_F(QuestJourneyTest, OsgalothAnswersOutsideTheChain) {
               logged("The king says, 'How do you like Osgaloth? Good luck in your battle against Polyform!'"));
     EXPECT_EQ(G.QuestItem, stages::NotBegun);
 }
+
+TEST_F(QuestJourneyTest, OsgalothWolfTakesTheHamAndFightsAsTheCommander) {
+    TownScreen& osgaloth = town("Osgaloth");
+    arriveStrongIn("Osgaloth");
+    setCell(31, 5, 'K');
+    G.QuestItem = Ham;
+    osgaloth.showItemsOfStage();
+    EXPECT_EQ(talkFromBelow("Osgaloth", 31, 5), logged("Looks like the ham was accepted. What a battle!"));
+    EXPECT_FALSE(osgaloth.visible());
+    ASSERT_TRUE(onView("Battle"));
+    EXPECT_EQ(G.EnemyName, "Wolf");
+    EXPECT_EQ(G.EncounterX, -1);
+    EXPECT_EQ(G.EncounterY, -1);
+    settle();
+    // A new character's foes have no introduction of their own: this one is forced.
+    EXPECT_EQ(battle().txtmain.text().rfind("A strange green aura hangs about your opponent", 0), 0u)
+        << battle().txtmain.text();
+    EXPECT_EQ(G.QuestItem, Ham);
+    EXPECT_EQ(itemsShown(osgaloth), std::vector<std::string>{"imgham"});
+}
