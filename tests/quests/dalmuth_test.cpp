@@ -93,20 +93,9 @@ TEST_P(DalmuthSavedTest, ContinuedAtEveryStageTheQuestStillEnds) {
     const std::size_t savedAfter = GetParam();
     TownScreen& dalmuth = arriveIn("Dalmuth");
     play(dalmuth, 0, savedAfter + 1);
-    const std::string stage = G.QuestItem;
-    const std::vector<std::string> items = itemsShown(dalmuth);
-
-    const std::string file = tempDir() + "/dalmuth.vrh";
     talkTo(dalmuth, 19, 19); // the inn's door
     walkTo(dalmuth, 18, 17);
-    saveAtInn(dalmuth, file);
-    const auto rows = mapRows();
-
-    TownScreen& again = continueInNewRun(file, "Dalmuth");
-    ASSERT_TRUE(again.visible());
-    EXPECT_EQ(G.QuestItem, stage);
-    EXPECT_EQ(itemsShown(again), items);
-    EXPECT_EQ(mapRows(), rows);
+    TownScreen& again = saveAtInnAndContinue(dalmuth);
     play(again, savedAfter + 1, kJourney.size());
     EXPECT_TRUE(G.PendantOfChanneling);
 }

@@ -271,19 +271,8 @@ TEST_P(OgrinSavedTest, ContinuedAtEveryStageTheQuestStillEnds) {
     const std::size_t savedAfter = GetParam();
     TownScreen& ogrin = arrive();
     play(ogrin, 0, savedAfter + 1);
-    const std::string stage = G.QuestItem;
-    const std::vector<std::string> items = itemsShown(ogrin);
-
-    const std::string file = tempDir() + "/ogrin.vrh";
     walkTo(ogrin, 5, 22);
-    saveAtInn(ogrin, file);
-    const auto rows = mapRows();
-
-    TownScreen& again = continueInNewRun(file, "Ogrin");
-    ASSERT_TRUE(again.visible());
-    EXPECT_EQ(G.QuestItem, stage);
-    EXPECT_EQ(itemsShown(again), items);
-    EXPECT_EQ(mapRows(), rows);
+    TownScreen& again = saveAtInnAndContinue(ogrin);
     play(again, savedAfter + 1, kJourney.size());
     EXPECT_TRUE(G.DragonStone);
 }

@@ -107,6 +107,22 @@ void QuestTest::saveAtInn(TownScreen& t, const std::string& file) {
     ASSERT_EQ(boxes().pending(), 0u);
 }
 
+TownScreen& QuestTest::saveAtInnAndContinue(TownScreen& t) {
+    const std::string name = t.data().name;
+    const std::string stage = G.QuestItem;
+    const std::vector<std::string> items = itemsShown(t);
+    const std::string file = tempDir() + "/" + name + ".vrh";
+    saveAtInn(t, file);
+    const auto rows = mapRows();
+
+    TownScreen& again = continueInNewRun(file, name);
+    EXPECT_TRUE(again.visible());
+    EXPECT_EQ(G.QuestItem, stage);
+    EXPECT_EQ(itemsShown(again), items);
+    EXPECT_EQ(mapRows(), rows);
+    return again;
+}
+
 TownScreen& QuestTest::continueInNewRun(const std::string& file, const std::string& name) {
     JourneyTest::continueInNewRun(file);
     platform::advance(25);

@@ -28,6 +28,9 @@ class QuestTest : public JourneyTest {
     // The innkeeper north of the character: no night, and the game saved to the file through
     // the save screen, which goes back to the game.
     void saveAtInn(TownScreen& town, const std::string& file);
+    // The innkeeper north of the character: the game saved there and continued in a new run
+    // of the program, which must show the same stage, item pictures and map. The town again.
+    TownScreen& saveAtInnAndContinue(TownScreen& town);
     // A new run of the program that continues the saved game in the town.
     using JourneyTest::continueInNewRun;
     TownScreen& continueInNewRun(const std::string& file, const std::string& town);

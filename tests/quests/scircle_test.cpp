@@ -240,18 +240,9 @@ TEST_P(SCircleSavedTest, ContinuedAtEveryStageTheRoadStillEnds) {
     const std::size_t savedAfter = GetParam();
     TownScreen& circle = arrive("Knight");
     play(circle, 0, savedAfter + 1);
-
-    const std::string file = tempDir() + "/scircle.vrh";
     walkTo(circle, 13, 13);
-    saveAtInn(circle, file);
-    const auto rows = mapRows();
-    const std::string stage = G.QuestItem;
-
-    TownScreen& again = continueInNewRun(file, screens::SCircle);
+    TownScreen& again = saveAtInnAndContinue(circle);
     haveAnEnding();
-    ASSERT_TRUE(again.visible());
-    EXPECT_EQ(G.QuestItem, stage);
-    EXPECT_EQ(mapRows(), rows);
     EXPECT_EQ(again.STalismans, kRoad()[savedAfter].gatesOpened);
     G.GodMode = true; // never saved
     play(again, savedAfter + 1, kRoad().size());

@@ -69,8 +69,9 @@ TEST_F(TalkTest, EveryTownsBankerInnkeeperApothecaryAndDoorsServeByTalk) {
         boxes().no(kBankOffer);
         talk(town);
         if (f.town == std::string("SCircle")) {
-            EXPECT_EQ(lastLine(town), "The banker says, 'Come again! Have a good day, sir.' Naming of Town Info: "
-                                      "Stonehenge sound familiar?");
+            EXPECT_EQ(lastLine(town),
+                      "The banker says, 'Come again! Have a good day, sir.' Naming of Town Info: "
+                      "Stonehenge sound familiar?");
         } else {
             EXPECT_EQ(lastLine(town).rfind("The banker says, '", 0), 0u);
             EXPECT_NE(lastLine(town).find(G.NL + "Naming of Town Info: "), std::string::npos);
