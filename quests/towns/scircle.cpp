@@ -3,6 +3,7 @@
 // and the Xenir Sword, and the warp to Polyform.
 #include "towns.h"
 
+#include "quests/quest_steps.h"
 #include "quests/talk.h"
 
 #include "core/arithmetic.h"
@@ -15,6 +16,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,70 +52,46 @@ void payTheVampire() {
     G.Money = 0;
 }
 
-void vampire(TownScreen& town) {
-    if (G.QuestItem == stages::NotBegun) {
-        if (G.EnemiesKilled < 100) {
-            town.say("The vampire says, 'You have not steeped your hands in enough blood to be worthy of my "
-                     "consideration.'");
-            return;
-        }
-        enterStage(town, st::Sacrifice);
-        town.say(
-            "The vampire says, 'This man would make a nice dinner... unless you want to free him. Then you "
-            "had better be prepared to sacrifice a few things.' Remembering how vampires play things down, "
-            "you wonder how much you will have to give up. Hopefully not your whole life.");
-    } else if (G.QuestItem == st::Sacrifice) {
-        if (!platform::askYesNo("Do you want to sacrifice?", "Sacrifice")) {
-            town.say("The vampire says, 'Not interested? I may not offer much, but I'm sure that man has "
-                     "something "
-                     "to hide...'");
-        } else if (!canPayTheVampire()) {
-            town.say(
-                "The vampire says, 'Is life not precious enough to you? The Underworld should be the last "
-                "place you wish for, and the riches of the living your goal. I have no need of those who "
-                "love "
-                "death.'");
-        } else {
-            setCells(4, 4, "AA"); // the stone and the vampire give way
-            town.Draw_Position();
-            enterStage(town, st::TalkGuide);
-            payTheVampire();
-            town.say(
-                "The vampire disappears, and many of your belongings with him. You wonder how much you have "
-                "lost, and hope the guide is worth the trouble.");
-        }
-    }
+bool killedEnough() {
+    return G.EnemiesKilled >= 100;
 }
 
-void guide(TownScreen& town) {
-    if (G.QuestItem == st::TalkGuide) {
-        enterStage(town, st::Black);
+// The vampire's deal, asked in a box: on Yes, and with the price to pay, the stone and the
+// vampire give way to the guide's corner.
+void sacrifice(TownScreen& town) {
+    if (!platform::askYesNo("Do you want to sacrifice?", "Sacrifice")) {
         town.say(
-            "The guide says, 'Thank you for your noble sacrifice. I cannot give you any material reward, but "
-            "I can point the way to the Xenir Sword. You must have collected every talisman of the land, for "
-            "you will have to sacrifice them on the way. I grant you the power to walk across the blackness; "
-            "finding the way is up to you.'");
-    } else if (!G.XenirSword) {
-        town.say("The guide says, 'Go on... the Xenir Sword will conquer your hated enemy.'");
+            "The vampire says, 'Not interested? I may not offer much, but I'm sure that man has something "
+            "to hide...'");
+    } else if (!canPayTheVampire()) {
+        town.say(
+            "The vampire says, 'Is life not precious enough to you? The Underworld should be the last "
+            "place you wish for, and the riches of the living your goal. I have no need of those who love "
+            "death.'");
     } else {
-        town.say("The guide says, 'Congratulations! Your battle with Polyform should be quick.'");
+        setCells(4, 4, "AA");
+        town.Draw_Position();
+        enterStage(town, st::TalkGuide);
+        payTheVampire();
+        town.say("The vampire disappears, and many of your belongings with him. You wonder how much you "
+                 "have lost, and hope the guide is worth the trouble.");
     }
 }
 
 // Thrown aside, the guard flies off to the east, spinning (the screen's tmrmover).
-void guard(TownScreen& town) {
-    if (G.Strength < 8) {
-        town.say(
-            "The guard says, 'This is as far as you go towards the Xenir Sword.' You try to shove him aside, "
-            "but you are too weak.");
-        return;
-    }
-    town.say("You angrily toss the guard aside. Since you've come this far, nothing is going to stop you!");
+void throwGuard(TownScreen& town) {
     town.I_X = 23;
     town.I_Y = 9;
     town.I_Previous = "E";
     town.Rotate = 1;
     if (town.tmrmover) town.tmrmover->setEnabled(true);
+}
+
+bool strongEnough() {
+    return G.Strength >= 8;
+}
+bool noSword() {
+    return !G.XenirSword;
 }
 
 void gate(TownScreen& town) {
@@ -133,8 +111,7 @@ void gate(TownScreen& town) {
     town.say(std::string("You cast off the ") + t.name + " and watch the gate disappear.");
 }
 
-void eretharr(TownScreen& town) {
-    enterStage(town, st::FightEretharr);
+void fightEretharr(TownScreen& town) {
     startFight({.enemy = "Eretharr"});
     town.say("You engage in combat for the almighty Xenir Sword!");
 }
@@ -150,29 +127,56 @@ void warp(TownScreen& town) {
     town.say("You warp to Polyform's lair to rid the world of the High Dark Wizard once and for all.");
 }
 
+const std::vector<QuestStep>& steps() {
+    static const std::vector<QuestStep> table = {
+        // The vampire, who holds the guide captive.
+        {.letter = '2',
+         .stages = {stages::NotBegun},
+         .when = killedEnough,
+         .line =
+             "The vampire says, 'This man would make a nice dinner... unless you want to free him. Then "
+             "you had better be prepared to sacrifice a few things.' Remembering how vampires play things "
+             "down, you wonder how much you will have to give up. Hopefully not your whole life.",
+         .next = st::Sacrifice},
+        {.letter = '2',
+         .stages = {stages::NotBegun},
+         .line = "The vampire says, 'You have not steeped your hands in enough blood to be worthy of my "
+                 "consideration.'"},
+        {.letter = '2', .stages = {st::Sacrifice}, .then = sacrifice},
+        {.letter = '2'}, // nothing more to say
+
+        // The guide.
+        {.letter = '1',
+         .stages = {st::TalkGuide},
+         .line =
+             "The guide says, 'Thank you for your noble sacrifice. I cannot give you any material reward, "
+             "but I can point the way to the Xenir Sword. You must have collected every talisman of the "
+             "land, for you will have to sacrifice them on the way. I grant you the power to walk across "
+             "the blackness; finding the way is up to you.'",
+         .next = st::Black},
+        {.letter = '1',
+         .when = noSword,
+         .line = "The guide says, 'Go on... the Xenir Sword will conquer your hated enemy.'"},
+        {.letter = '1',
+         .line = "The guide says, 'Congratulations! Your battle with Polyform should be quick.'"},
+        {.letter = '3',
+         .when = strongEnough,
+         .line =
+             "You angrily toss the guard aside. Since you've come this far, nothing is going to stop you!",
+         .then = throwGuard},
+        {.letter = '3',
+         .line = "The guard says, 'This is as far as you go towards the Xenir Sword.' You try to shove him "
+                 "aside, but you are too weak."},
+        {.letter = 'G', .then = gate}, // a talisman gate
+        // Neither Eretharr nor the warp asks for a stage: the road decides what can be reached.
+        {.letter = 'X', .next = st::FightEretharr, .then = fightEretharr},
+        {.letter = 'P', .then = warp},
+    };
+    return table;
+}
+
 bool scircleAnswers(TownScreen& town, char letter) {
-    switch (letter) {
-    case '2':
-        vampire(town);
-        return true;
-    case '1':
-        guide(town);
-        return true;
-    case '3':
-        guard(town);
-        return true;
-    case 'G':
-        gate(town);
-        return true;
-    case 'X':
-        eretharr(town);
-        return true;
-    case 'P':
-        warp(town);
-        return true;
-    default:
-        return false;
-    }
+    return answerFromSteps(town, steps(), letter);
 }
 
 } // namespace

@@ -114,8 +114,7 @@ const std::vector<Step> kJourney = {
     {Act::Train,
      4,
      15,
-     "The weight man says, 'Not bad... you pushed 60 times. Try again sometime!' You gained 6 "
-     "Strength!",
+     "The weight man says, 'Not bad... you pushed 60 times. Try again sometime!' You gained 6 Strength!",
      st::HelpVillager3,
      {},
      {},
@@ -302,8 +301,8 @@ TEST_F(OgrinTest, TheTownsfolkOutsideTheirStep) {
         char cellAfter;
     };
     const char* const elderly =
-        "The old villager says, 'The elderly always need the young to lend a helping hand. "
-        "Respect your parents!'";
+        "The old villager says, 'The elderly always need the young to lend a helping hand. Respect your "
+        "parents!'";
     const char* const training = "The weight man says, 'Ehehe... You think you are strong, huh?'";
     const Case cases[] = {
         {stages::NotBegun, 'E', 0, false, nullptr, "", 'E'},  // no scythe: no cut, no word

@@ -192,9 +192,8 @@ class SCircleTest : public QuestTest {
     void warpAndWin(TownScreen& town, const ClassCase& c) {
         walkTo(town, 6, 14);
         walk(town, "8"); // into the ring of stones
-        EXPECT_EQ(lastLine(town), "You realize you have stepped into the an ancient realm bounded by Stones. "
-                                  "This must be the vortex "
-                                  "to Polyform!");
+        EXPECT_EQ(lastLine(town), "You realize you have stepped into the an ancient realm bounded by "
+                                  "Stones. This must be the vortex to Polyform!");
         talk(town);
         ASSERT_TRUE(onView(screens::Battle));
         EXPECT_EQ(G.QuestItem, st::Polyform);
@@ -272,8 +271,8 @@ TEST_F(SCircleTest, TheVampiresOfferAndHisPrice) {
 
     boxes().no("Do you want to sacrifice?");
     talk(circle);
-    EXPECT_EQ(lastLine(circle), "The vampire says, 'Not interested? I may not offer much, but I'm sure that "
-                                "man has something to hide...'");
+    EXPECT_EQ(lastLine(circle), "The vampire says, 'Not interested? I may not offer much, but I'm sure "
+                                "that man has something to hide...'");
 
     struct Price {
         std::int32_t money, bankMoney, level, fairies;
