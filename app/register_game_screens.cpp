@@ -2,6 +2,7 @@
 
 #include "battle/register_screens.h"
 #include "core/register_screens.h"
+#include "developer/register_screens.h"
 #include "map/register_screens.h"
 #include "quests/register_quests.h"
 
@@ -9,5 +10,6 @@ void registerGameScreens() {
     registerCoreScreens();
     registerMapScreens();
     registerBattleScreens();
+    registerDeveloperScreens();
     registerQuests();
 }

@@ -3,6 +3,7 @@
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 #include "core/music.h"
+#include "core/number_input.h"
 #include "core/screen_names.h"
 #include "core/shared_procedures.h"
 #include "core/status.h"
@@ -11,8 +12,6 @@
 #include "platform/random.h"
 #include "platform/screens.h"
 
-#include <cmath>
-#include <cstdlib>
 
 using namespace platform;
 
@@ -198,17 +197,16 @@ void Battle::cmdpictures_Click() {
 }
 
 // While the developer screen is open, a click on the enemy's life asks for a new value.
-// An answer that is not a number (Cancel included) changes nothing.
+// Cancel, an answer that is no number, or one beyond the largest life the edit takes changes
+// nothing. Even the largest life falls to Time Erase within a few thousand exchanges: the
+// spell's least blow (1.3 x 750, at level 15 with no strength) takes it in 2052.
 void Battle::lblehp_Click() {
     Form* developer = loadedScreen(screens::Developer);
     if (!developer || !developer->visible()) return;
-    std::string answer = inputBox("Enter in the Enemy HP.", "Enemy Life");
-    const char* begin = answer.c_str();
-    char* end = nullptr;
-    double value = std::strtod(begin, &end);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    if (end == begin || *end != '\0' || !std::isfinite(value)) return;
-    storeRounded(G.EnemyLife, value);
+    std::optional<std::int32_t> life =
+        askWholeNumber("Enter in the Enemy HP.", "Enemy Life", "", 0, kLargestEditedEnemyLife);
+    if (!life) return;
+    G.EnemyLife = *life;
     showEnemyLife(true);
 }
 

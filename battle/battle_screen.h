@@ -11,6 +11,9 @@
 struct PlayerAction;
 struct EnemyEntry;
 
+// The largest enemy life the developer's edit of it takes.
+constexpr std::int32_t kLargestEditedEnemyLife = 2'000'000;
+
 class Battle : public platform::Form {
 public:
     Battle();

@@ -101,10 +101,7 @@ bool Battle::applyEnemyAttack() {
 // God Mode keeps the character standing whatever the enemy did.
 void Battle::godModeRefill() {
     if (!G.GodMode) return;
-    if (const CharacterClass* c = characterClass(G.CharType)) {
-        G.HP = maxHP(*c);
-        if (c->mpPerLevel > 0) G.MP = maxMP(*c);
-    }
+    refillToClassMaximum();
     showLife();
     showMagic();
 }

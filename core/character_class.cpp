@@ -23,3 +23,10 @@ std::int32_t Max_MP() {
     const CharacterClass* c = characterClass(G.CharType);
     return c ? maxMP(*c) : 0;
 }
+
+void refillToClassMaximum() {
+    if (const CharacterClass* c = characterClass(G.CharType)) {
+        G.HP = maxHP(*c);
+        if (c->mpPerLevel > 0) G.MP = maxMP(*c);
+    }
+}

@@ -83,6 +83,8 @@ constexpr int kMapRows = 51;
 // has 0 of both.
 std::int32_t Max_HP();
 std::int32_t Max_MP();
+// Life (and a Wizard's magic) back to the class maximum; any other class keeps both.
+void refillToClassMaximum();
 
 // Cells are (row, column): a Map row index 0..50 and a letter position counted from 1.
 // A cell outside the rows or past its row's end has no letter ('\0') and is never written.

@@ -35,6 +35,8 @@ std::vector<std::pair<int, int>> groundCells(int width) {
 
 } // namespace
 
+int freeGroundCells() { return static_cast<int>(groundCells(static_cast<int>(mapRow(1).size())).size()); }
+
 void Add_Enemy() {
     const char* letters = monsterClass(G.Difficulty);
     int choices = 3;

@@ -13,3 +13,7 @@ const char* monsterPicture(char letter);
 const char* monsterClass(const std::string& difficulty);
 
 inline bool isGroundLetter(char letter) { return letter >= 'A' && letter <= 'D'; }
+
+// How many cells Add_Enemy can place a monster on now: ground in Map rows 1 to 35 within the
+// width of row 1.
+int freeGroundCells();

@@ -249,19 +249,21 @@ TEST_F(PotionsTest, TheDevelopersEditCanTriggerTheWatch) {
     battle().lblehp.click(); // the developer screen is not open: nothing happens
     EXPECT_EQ(G.EnemyLife, 5000);
     platform::screen("Developer").show();
-    boxes().input("-2.5", "Enter in the Enemy HP.");
+    boxes().input("0.5", "Enter in the Enemy HP.");
     ASSERT_TRUE(battle().lblehp.click());
-    EXPECT_EQ(G.EnemyLife, -2);
-    EXPECT_EQ(battle().lblehp.caption(), "Enemy Life: -2");
+    EXPECT_EQ(G.EnemyLife, 0); // half rounds to the even neighbour
+    EXPECT_EQ(battle().lblehp.caption(), "Enemy Life: 0");
     boxes().ok("You die.");
     platform::advance(1000);
     EXPECT_TRUE(battle().mnuuworld.enabled());
 
-    // Not a number, or Cancel: nothing changes.
-    boxes().input("lots").input(std::nullopt);
+    // Not a number, below nothing, or Cancel: nothing changes.
+    boxes().input("lots").ok().input("-2.5").ok().input(std::nullopt);
     battle().lblehp.click();
     battle().lblehp.click();
-    EXPECT_EQ(G.EnemyLife, -2);
+    battle().lblehp.click();
+    EXPECT_EQ(G.EnemyLife, 0);
+    EXPECT_EQ(messages().size(), 3u);
 }
 
 TEST_F(PotionsTest, WithNoUnderworldToVisitTheCharacterComesStraightBack) {

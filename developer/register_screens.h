@@ -1,0 +1,3 @@
+#pragma once
+// Makes the developer screen known by name.
+void registerDeveloperScreens();
