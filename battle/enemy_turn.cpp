@@ -6,7 +6,6 @@
 #include "enemy_catalogue.h"
 
 #include "core/arithmetic.h"
-#include "core/character_class.h"
 #include "core/game_state.h"
 #include "core/screen_names.h"
 
