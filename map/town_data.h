@@ -88,6 +88,10 @@ struct TownData {
     MovingFigure figure = MovingFigure::None;
     int moverInterval = 0;            // tmrmover, when the town has one
     const char* tokenStage = nullptr; // the stage at which a continued game restarts the token
+    // Where the wind token starts (its own cell convention, one short of the cell on both
+    // counts) and the letter it puts back there when it first moves.
+    int tokenStartX = 0, tokenStartY = 0;
+    char tokenStartUnder = '\0';
     std::vector<LetterPicture> letters;
     std::vector<const char*> extraPictures; // pictures the screen carries that no letter draws
 

@@ -170,17 +170,26 @@ void TownScreen::showItemsOfStage() {
 }
 
 // The token of a game saved while it ran starts again from the first "Q" of the map; what
-// lay under it was not saved, so it leaves ground behind.
+// lay under it was not saved, so it leaves ground behind. With no token on the map it starts
+// afresh, as the wind wizard sets it loose.
 void TownScreen::restartWindToken() {
-    I_Previous = "A";
     for (int row = 0; row < kMapRows; ++row) {
         std::size_t column = mapRow(row).find('Q');
         if (column == std::string::npos) continue;
+        I_Previous = "A";
         store(I_Y, static_cast<std::int64_t>(row) - 1);
         store(I_X, static_cast<std::int64_t>(column)); // the 1-based column minus 1
         if (tmrmover) tmrmover->setEnabled(true);
         return;
     }
+    startWindToken();
+}
+
+void TownScreen::startWindToken() {
+    store(I_X, data_.tokenStartX);
+    store(I_Y, data_.tokenStartY);
+    I_Previous = std::string(1, data_.tokenStartUnder);
+    if (tmrmover) tmrmover->setEnabled(true);
 }
 
 std::int16_t TownScreen::openedGates() const {

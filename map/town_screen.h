@@ -63,6 +63,8 @@ public:
     void Blue() { view.Blue(); }
     void Talk_To_Others();
     void tmrmover_Timer();
+    // Sets the wind token loose from its start; its first tick puts it on the map.
+    void startWindToken();
     void tmrweight_Timer();
 
     // Appends one line of the log with its two line breaks.

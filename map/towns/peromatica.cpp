@@ -52,6 +52,7 @@ TownData make() {
     t.finished = [] { return G.CrystalStaff || G.XenirSword; };
     t.finishedEdits = {{3, 4, "V"}};
     t.restores = {{stages::peromatica::GetFirstMission, {"lblfind", "imgffireherb"}},
+                  {stages::peromatica::ReturnFireHerb, {"imgfireherb"}},
                   {stages::peromatica::ReturnBone, {"imgbone"}},
                   {stages::peromatica::GetDowsingRod, {"imgvial"}},
                   {stages::peromatica::FindWater, {"imgvial", "imgidstick"}},
@@ -62,6 +63,10 @@ TownData make() {
                   {stages::peromatica::ReturnMedallion, {"imgmedallion"}},
                   {stages::peromatica::GotToken, {"imgwtoken"}}};
     t.tokenStage = stages::peromatica::GetToken;
+    // Below the school's south door, on row 23, column 22.
+    t.tokenStartX = 21;
+    t.tokenStartY = 22;
+    t.tokenStartUnder = 'C';
     t.passable = "ABCDER";
     t.reseedOnLoad = true;
     t.figure = MovingFigure::WindToken;

@@ -63,11 +63,15 @@ TownScreen& JourneyTest::travelTo(const std::string& name) {
     return town(name);
 }
 
-void JourneyTest::continueInNewRun(const std::string& file) {
+void JourneyTest::newRun() {
     platform::resetHeadless();
     registerGameScreens();
     resetGameState();
     platform::seedRandom(7);
+}
+
+void JourneyTest::continueInNewRun(const std::string& file) {
+    newRun();
     platform::Form& title = platform::screen("Introduction");
     title.show();
     boxes().openFile(file);

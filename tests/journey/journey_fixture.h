@@ -42,6 +42,8 @@ protected:
     TownScreen& travelTo(const std::string& town);
     // A new run of the program: the title screen's "Continue" opens the saved game.
     void continueInNewRun(const std::string& file);
+    // A new run of the program with the game's screens registered, nothing shown yet.
+    void newRun();
     // Digit keys typed on the number pad.
     static void walk(TownScreen& town, const std::string& keys);
     // Makes the cells around the character's road ground, so only the monster a test

@@ -105,10 +105,17 @@ TEST_F(FiguresTest, ContinuedGameRestartsTheTokenFromItsLetter) {
     EXPECT_EQ(countLetters("Q"), 1);
     t.unload();
 
+    // With no token on the map it starts afresh below the school's door, as the wind wizard
+    // sets it loose, so the last mission can still be finished.
     setCell(t.I_Y + 1, t.I_X + 1, 'B');
     TownScreen& again = continueIn("Peromatica");
-    EXPECT_FALSE(again.tmrmover->on());
-    EXPECT_EQ(again.I_Previous, "A");
+    EXPECT_TRUE(again.tmrmover->on());
+    EXPECT_EQ(again.I_X, 21);
+    EXPECT_EQ(again.I_Y, 22);
+    EXPECT_EQ(again.I_Previous, "C");
+    platform::advance(150);
+    EXPECT_EQ(countLetters("Q"), 1);
+    EXPECT_EQ(cellAt(23, 22), 'C');
 }
 
 TEST_F(FiguresTest, GateGuardWalksIntoThePalaceAndStops) {

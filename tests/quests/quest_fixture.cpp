@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 
 TownScreen& QuestTest::arriveIn(const std::string& name) {
@@ -15,10 +16,22 @@ TownScreen& QuestTest::arriveIn(const std::string& name) {
     return t;
 }
 
-void QuestTest::walkTo(TownScreen& t, int row, int column) {
+namespace {
+
+bool besideAMonster(int row, int column) {
+    for (auto [r, c] : {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
+        const char letter = cellAt(r, c);
+        if (letter >= 'a' && letter <= 'u') return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> QuestTest::wayTo(TownScreen& t, const std::function<bool(int, int)>& goal,
+                                            bool aroundMonsters) {
     using Cell = std::pair<int, int>;
     const Cell start{G.Char_Y + 1, G.Char_X + 1};
-    const Cell goal{row, column};
     const TownData& data = t.data();
     auto listed = [](const std::vector<const char*>& stages) {
         return std::any_of(stages.begin(), stages.end(), [](const char* s) { return G.QuestItem == s; });
@@ -44,29 +57,45 @@ void QuestTest::walkTo(TownScreen& t, int row, int column) {
     };
     const Step steps[] = {{-1, 0, '8'}, {1, 0, '2'}, {0, -1, '4'}, {0, 1, '6'}};
     // Breadth first from the character's cell; each cell remembers the key that reached it.
+    // Around monsters, a cell beside one ends a walk: it is the goal or a dead end.
     std::map<Cell, std::pair<Cell, char>> cameFrom;
     std::deque<Cell> queue{start};
     cameFrom[start] = {start, '\0'};
-    while (!queue.empty() && !cameFrom.count(goal)) {
-        Cell c = queue.front();
+    while (!queue.empty()) {
+        const Cell c = queue.front();
         queue.pop_front();
+        if (c != start && goal(c.first, c.second)) {
+            std::string keys;
+            for (Cell k = c; k != start; k = cameFrom[k].first) keys.insert(keys.begin(), cameFrom[k].second);
+            return keys;
+        }
+        if (aroundMonsters && c != start && besideAMonster(c.first, c.second)) continue;
         for (const Step& s : steps) {
-            Cell n{c.first + s.rowStep, c.second + s.columnStep};
+            const Cell n{c.first + s.rowStep, c.second + s.columnStep};
             if (cameFrom.count(n) || !open(n, s.columnStep == 0)) continue;
             cameFrom[n] = {c, s.key};
             queue.push_back(n);
         }
     }
-    ASSERT_TRUE(cameFrom.count(goal)) << "no way to (" << row << ", " << column << ")";
-    std::string keys;
-    for (Cell c = goal; c != start; c = cameFrom[c].first)
-        keys.insert(keys.begin(), cameFrom[c].second);
-    for (char k : keys) {
+    return std::nullopt;
+}
+
+void QuestTest::walkTo(TownScreen& t, int row, int column) {
+    if (G.Char_Y + 1 == row && G.Char_X + 1 == column) return;
+    const auto keys = wayTo(t, [&](int r, int c) { return r == row && c == column; }, false);
+    ASSERT_TRUE(keys) << "no way to (" << row << ", " << column << ")";
+    for (char k : *keys) {
         walk(t, std::string(1, k));
         if (!t.visible()) return; // a monster met on the way: the fight ends the walk
     }
     ASSERT_EQ(G.Char_Y + 1, row);
     ASSERT_EQ(G.Char_X + 1, column);
+}
+
+bool QuestTest::walkAroundMonsters(TownScreen& t, const std::function<bool(int, int)>& goal) {
+    const auto keys = wayTo(t, goal, true);
+    if (keys) walk(t, *keys);
+    return keys.has_value();
 }
 
 void QuestTest::talkTo(TownScreen& t, int row, int column) {

@@ -4,6 +4,8 @@
 // game in a new run of the program.
 #include "journey/journey_fixture.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ class QuestTest : public JourneyTest {
     // lets the character step on at the stage, and past an escorted follower; the test fails
     // when there is no way. A monster met on the way ends the walk with its fight.
     void walkTo(TownScreen& town, int row, int column);
+    // The shortest walk to a cell `goal` accepts (not the character's own) that steps beside no
+    // monster before its last step, which may meet one. False, and no step taken, when there
+    // is none.
+    bool walkAroundMonsters(TownScreen& town, const std::function<bool(int row, int column)>& goal);
     // Walks to the cell below and talks ("t") to the cell.
     void talkTo(TownScreen& town, int row, int column);
     static void talk(TownScreen& town) { town.typeKey('t'); }
@@ -34,4 +40,9 @@ class QuestTest : public JourneyTest {
     // A new run of the program that continues the saved game in the town.
     using JourneyTest::continueInNewRun;
     TownScreen& continueInNewRun(const std::string& file, const std::string& town);
+
+  private:
+    // The keys of the shortest way to a cell `goal` accepts; nullopt when there is none.
+    std::optional<std::string> wayTo(TownScreen& town, const std::function<bool(int, int)>& goal,
+                                     bool aroundMonsters);
 };

@@ -17,8 +17,8 @@ void QuestJourneyTest::arriveStrongIn(const std::string& name) {
 }
 
 void QuestJourneyTest::winFight() {
+    boxes().acceptUnscriptedMessages = true; // a level won shows its boxes as the fight is set up
     settle();
-    boxes().acceptUnscriptedMessages = true; // a level won shows its box
     slashUntilTheFightEnds();
     boxes().acceptUnscriptedMessages = false;
     ASSERT_TRUE(battle().cmdgotown.click());

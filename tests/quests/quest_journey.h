@@ -35,9 +35,12 @@ protected:
     // The text of one line as the log holds it.
     static std::string logged(const std::string& line) { return line + G.NL + G.NL; }
 
+    // The fight on the battle screen won, and back to the town.
+    void winFight();
+    // Saved from the save screen, as the inn opens it, and continued in the next run.
+    void saveAndContinue(const std::string& town);
+
 private:
     void expectStep(const std::string& town, const QuestStepPlayed& step);
-    void winFight();
-    void saveAndContinue(const std::string& town);
     static void givePower();
 };

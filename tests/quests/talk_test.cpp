@@ -203,6 +203,7 @@ TEST_F(TalkTest, OnlyDalmuthAndOsgalothTakeANewRandomSeedAfterATalk) {
         talk(town);
         const double afterTalk = platform::rnd();
         platform::seedRandom(99);
+        if (std::string(f.town) == "Peromatica") platform::rnd(); // its talks draw the dowsing roll
         const bool reseeded = afterTalk != platform::rnd();
         EXPECT_EQ(reseeded, std::string(f.town) == "Dalmuth" || std::string(f.town) == "Osgaloth");
         setCell(G.Char_Y, G.Char_X + 1, 'V');
