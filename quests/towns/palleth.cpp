@@ -3,7 +3,7 @@
 // the queen gives the Golden Gloves of Combat.
 #include "towns.h"
 
-#include "quests/answers.h"
+#include "quests/quest_steps.h"
 #include "quests/talk.h"
 
 #include "core/arithmetic.h"
@@ -14,6 +14,7 @@
 #include "map/town_screen.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,11 +25,13 @@ void wonderWhereErxmenterLives(TownScreen&) {
     if (G.QuestItem == stages::NotBegun) G.QuestItem = st::OpenErxmentersHome;
 }
 
-void youngFighterOffers(TownScreen& t) {
-    t.say("The young fighter says, 'Aha! Even a Supreme " + G.CharType +
-          " needs my services. Show me where this door is; I'll kick it down like it was a toothpick!");
-    enterStage(t, st::BringToDoor);
-    // He follows from his own cell, whose ground he gives back at the first step.
+std::string youngFighterLine() {
+    return "The young fighter says, 'Aha! Even a Supreme " + G.CharType +
+           " needs my services. Show me where this door is; I'll kick it down like it was a toothpick!";
+}
+
+// He follows from his own cell, whose ground he gives back at the first step.
+void youngFighterFollows(TownScreen& t) {
     t.I_Previous = "D";
     t.I_X = 7;
     t.I_Y = 3;
@@ -44,20 +47,12 @@ void doorKickedIn(TownScreen& t) {
     t.Draw_Position();
 }
 
-void takeShirt(TownScreen& t) {
-    setTalkCell('R');
-    t.Draw_Position();
-    addTo(G.ArmorStrength, 50);
-}
+void putOnShirt(TownScreen&) { addTo(G.ArmorStrength, 50); }
 
 // The queen's guard stands before her door at (22, 23), or beside it at (22, 22).
 bool guardBeforeDoor() { return cellAt(22, 23) == '6'; }
 bool guardBeforeDoorWithoutGloves() { return guardBeforeDoor() && !G.GoldenGloves; }
-void guardStepsAside(TownScreen& t) {
-    setCell(22, 23, 'C');
-    setCell(22, 22, '6');
-    t.Draw_Position();
-}
+const MapEdit kGuardStepsAside = {22, 22, "6C"};
 
 // The squad of undead around the cells below the guard: a U open to the north, with the
 // commander in the middle of its bottom row. The guard steps back before the door and the
@@ -75,12 +70,11 @@ void undeadArrive(TownScreen& t) {
     t.Draw_Position();
 }
 
-void queenWelcomes(TownScreen& t) {
-    t.say("The queen says, 'Hello, " + G.CharName +
-          ". I have heard much of your journey, but I cannot give away the Golden Gloves of Combat. I hold this "
-          "festival in the hope that the gods will give them to our town, but so far it is a disaster: none of the "
-          "contestants has all his equipment! If you help them, I will gladly present the gloves to you.'");
-    enterStage(t, st::HelpFighter);
+std::string queenLine() {
+    return "The queen says, 'Hello, " + G.CharName +
+           ". I have heard much of your journey, but I cannot give away the Golden Gloves of Combat. I hold this "
+           "festival in the hope that the gods will give them to our town, but so far it is a disaster: none of the "
+           "contestants has all his equipment! If you help them, I will gladly present the gloves to you.'";
 }
 
 void giveGloves(TownScreen& t) {
@@ -90,16 +84,7 @@ void giveGloves(TownScreen& t) {
                   st::Finished);
 }
 
-void pickStone(TownScreen& t) {
-    setTalkCell('A');
-    t.Draw_Position();
-}
-
 // The second knight's orcs, south of his house.
-void orcsArrive(TownScreen& t) {
-    setCells(32, 4, "ddddd");
-    t.Draw_Position();
-}
 bool orcsBeaten() { return mapRow(32).substr(3, 5) == "AAAAA"; }
 void giveSword(TownScreen&) { addTo(G.WeaponPower, 50); }
 
@@ -145,102 +130,104 @@ void commanderFight(TownScreen& t) {
 const char* const kCommanderRefuses = "The Skeleton Commander laughs and shoves you away. His forces rearrange "
                                       "themselves. You better kill more of them before challenging him!";
 
-const Answer kAnswers[] = {
+const std::vector<QuestStep> kSteps = {
     {.letter = 'S',
      .line = "The sign reads, 'The Queen's Abode. Public Tours after Erxmenter's Festival.' Hm... you wonder where "
              "Erxmenter lives.",
-     .action = wonderWhereErxmenterLives},
+     .then = wonderWhereErxmenterLives},
     // Erxmenter's house and the young fighter
-    {.letter = 'J', .stage = st::OpenErxmentersHome,
+    {.letter = 'J', .stages = {st::OpenErxmentersHome},
      .line = "Looking around, you quickly ram the door with your shoulder, only to hurt yourself! Erxmenter knew how "
              "to build a house.",
      .next = st::FindRam},
-    {.letter = 'J', .stage = st::BringToDoor,
+    {.letter = 'J', .stages = {st::BringToDoor},
      .line = "The young fighter pushes you aside and kicks down the door. He says, 'Well, that's that! I'll go back to "
              "my spot then.' That was awful quick!",
-     .next = st::DoorOpened, .action = doorKickedIn},
+     .next = st::DoorOpened, .then = doorKickedIn},
     {.letter = 'J', .line = "It's a door. A big, heavy door. Nothing cheap."},
-    {.letter = '2', .stage = st::FindRam, .action = youngFighterOffers},
-    {.letter = '2', .stage = st::HelpFighter,
+    {.letter = '2', .stages = {st::FindRam}, .lineOf = youngFighterLine, .next = st::BringToDoor,
+     .then = youngFighterFollows},
+    {.letter = '2', .stages = {st::HelpFighter},
      .line = "The young fighter says, 'Ah, if only I had my belt! Only then will I be able to compete and win!'"},
-    {.letter = '2', .stage = st::GotBelt,
+    {.letter = '2', .stages = {st::GotBelt},
      .line = "The young fighter says, 'My belt! I'm so glad to have it back. You can only order these from a certain "
              "hotel, you know.'",
      .next = st::HelpOldFighter},
     {.letter = '2',
      .line = "The young fighter says, 'Hello! It's Erxmenter's Festival, with all sorts of contests to find the best "
              "in combat. I specialise in kicks. All kinds of kicks!'"},
-    {.letter = 'I', .stage = st::DoorOpened, .line = "You picked up Erxmenter's shirt! You gained 50 Armor Points!",
-     .next = st::SeeQueen, .action = takeShirt},
+    {.letter = 'I', .stages = {st::DoorOpened}, .line = "You picked up Erxmenter's shirt! You gained 50 Armor Points!",
+     .next = st::SeeQueen, .talkCellBecomes = 'R', .redraw = true, .then = putOnShirt},
     // The queen's guard
-    {.letter = '6', .stage = st::SeeQueen, .when = guardBeforeDoor,
+    {.letter = '6', .stages = {st::SeeQueen}, .when = guardBeforeDoor,
      .line = "The guard says, 'Amazing! That is one of Erxmenter's shirts! Your family must have close ties with him. "
              "Go on through.'",
-     .action = guardStepsAside},
-    {.letter = '6', .stage = st::SeeQueen, .line = "The guard says, 'What are you waiting for? Go see the queen!'"},
-    {.letter = '6', .stage = st::HelpGuard,
+     .edits = {kGuardStepsAside}, .redraw = true},
+    {.letter = '6', .stages = {st::SeeQueen}, .line = "The guard says, 'What are you waiting for? Go see the queen!'"},
+    {.letter = '6', .stages = {st::HelpGuard},
      .line = "The guard says, 'I've heard you helped all the contestants, and the queen has received the gloves! But "
              "look, a squad of Polyform's undead soldiers! I must protect the queen!'",
-     .next = st::KillUndead, .action = undeadArrive},
-    {.letter = '6', .stage = st::KillUndead, .line = "The guard says, 'I must protect the Queen!'"},
-    {.letter = '6', .stage = st::CollectReward, .line = "The guard stares at you in awe."},
+     .next = st::KillUndead, .then = undeadArrive},
+    {.letter = '6', .stages = {st::KillUndead}, .line = "The guard says, 'I must protect the Queen!'"},
+    {.letter = '6', .stages = {st::CollectReward}, .line = "The guard stares at you in awe."},
     {.letter = '6', .when = guardBeforeDoorWithoutGloves,
      .line = "The guard says, 'I see no proof of your relationship with Erxmenter or this town. Why should you talk "
              "to the queen?'"},
-    {.letter = '6', .when = guardBeforeDoor, .line = "The guard says, 'Welcome back!'", .action = guardStepsAside},
+    {.letter = '6', .when = guardBeforeDoor, .line = "The guard says, 'Welcome back!'", .edits = {kGuardStepsAside},
+     .redraw = true},
     {.letter = '6', .line = "The guard says, 'Ah, I wish I could be a farmer like Erxmenter...'"},
     // The queen
-    {.letter = '1', .stage = st::SeeQueen, .action = queenWelcomes},
-    {.letter = '1', .stage = st::HelpOldFighter,
+    {.letter = '1', .stages = {st::SeeQueen}, .lineOf = queenLine, .next = st::HelpFighter},
+    {.letter = '1', .stages = {st::HelpOldFighter},
      .line = "The queen says, 'Chalk? My maids have buckets for cleaning the floor; take this one, chalk could go in "
              "it. But I know nobody who uses chalk... except people who keep records.'",
      .next = st::GotBucket},
-    {.letter = '1', .stage = st::CollectReward, .action = giveGloves},
+    {.letter = '1', .stages = {st::CollectReward}, .then = giveGloves},
     {.letter = '1',
      .line = "The queen says, 'Welcome to Palleth! I hope you have a good time here. Please, tell me more about your "
              "journey!'"},
     // The old fighter, and the banker's chalk (no bank that time)
-    {.letter = '3', .stage = st::HelpFighter,
+    {.letter = '3', .stages = {st::HelpFighter},
      .line = "The old fighter says, 'A belt? I picked one up on my way home today. I have no use for it, take it.'",
      .next = st::GotBelt},
-    {.letter = '3', .stage = st::HelpOldFighter,
+    {.letter = '3', .stages = {st::HelpOldFighter},
      .line = "The old fighter says, 'If only I had some chalk to dry up my hands... the dirt here is too wet!'"},
-    {.letter = '3', .stage = st::GotChalk,
+    {.letter = '3', .stages = {st::GotChalk},
      .line = "The old fighter says, 'Ah! That will be very helpful in my upcoming match. Thank you very much!'",
      .next = st::HelpKnight},
     {.letter = '3',
      .line = "The old fighter says, 'I may look too old to fight, but these fists still have plenty of smack in "
              "them! Do you dare test them?" "?'"},
-    {.letter = '8', .stage = st::GotBucket,
+    {.letter = '8', .stages = {st::GotBucket},
      .line = "The banker says, 'Why yes, I do have some spare chalk. I'll fill up that bucket for you.'",
      .next = st::GotChalk},
     // The knight and his stone
-    {.letter = '4', .stage = st::HelpKnight,
+    {.letter = '4', .stages = {st::HelpKnight},
      .line = "The knight says, 'Since you are not in the competition, would you mind looking for a stone? My blade "
              "is quite dull.'"},
-    {.letter = '4', .stage = st::GotStone,
+    {.letter = '4', .stages = {st::GotStone},
      .line = "The knight says, 'Ah, that stone will certainly help me! Best wishes to you on your journey.'",
      .next = st::HelpSKnight},
     {.letter = '4',
      .line = "The knight says, 'Hello there! I happen to be one of the best swordsmen around. If you ever want to "
              "duel, just let me know.'"},
-    {.letter = 'K', .stage = st::HelpKnight, .line = "You pick up the stone. Maybe it can be used to sharpen a blade?",
-     .next = st::GotStone, .action = pickStone},
+    {.letter = 'K', .stages = {st::HelpKnight}, .line = "You pick up the stone. Maybe it can be used to sharpen a blade?",
+     .next = st::GotStone, .talkCellBecomes = 'A', .redraw = true},
     {.letter = 'K', .line = "A stone. A solitary stone. Certainly not a solitary sandstone!"},
     // The second knight and the orcs
-    {.letter = '5', .stage = st::HelpSKnight,
+    {.letter = '5', .stages = {st::HelpSKnight},
      .line = "The knight cries, 'On my way home I killed an orc, an important member of its clan, and now they have "
              "come for me! I can fight, but I cannot kill so many!'",
-     .next = st::KillOrcs, .action = orcsArrive},
-    {.letter = '5', .stage = st::KillOrcs, .when = orcsBeaten,
+     .next = st::KillOrcs, .edits = {{32, 4, "ddddd"}}, .redraw = true},
+    {.letter = '5', .stages = {st::KillOrcs}, .when = orcsBeaten,
      .line = "The knight says, 'You beat them all! Thank you, powerful one. Please, take this sword in gratitude.' "
              "You gained 50 Weapon Points!",
-     .next = st::HelpGuard, .action = giveSword},
+     .next = st::HelpGuard, .then = giveSword},
     {.letter = '5', .line = "The knight says, 'Uh... hi... it's probably not a good time to visit right now...'"},
     // The Skeleton Commander, at any stage
-    {.letter = 'z', .when = squadOfEightOrMore, .line = kCommanderRefuses, .action = shoveAndFillThreeRows},
-    {.letter = 'z', .when = squadOfFiveOrMore, .line = kCommanderRefuses, .action = shoveAndFillTwoRows},
-    {.letter = 'z', .action = commanderFight},
+    {.letter = 'z', .when = squadOfEightOrMore, .line = kCommanderRefuses, .then = shoveAndFillThreeRows},
+    {.letter = 'z', .when = squadOfFiveOrMore, .line = kCommanderRefuses, .then = shoveAndFillTwoRows},
+    {.letter = 'z', .then = commanderFight},
     {.letter = 'L',
      .line = "The note reads, 'I have already given my belongings to the townspeople; that is why my house is empty. "
              "Great things lie ahead of you. Use the gloves well. - Erxmenter'"},
@@ -248,7 +235,7 @@ const Answer kAnswers[] = {
 
 // Palleth's own letters; the innkeeper "9", the doors and the vortex are every town's, and
 // so is the banker "8" but for his chalk. Farmland, ground and walls say nothing.
-bool answers(TownScreen& t, char letter) { return answerFrom(kAnswers, t, letter); }
+bool answers(TownScreen& t, char letter) { return answerFromSteps(t, kSteps, letter); }
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // mission each, and gives the Crystal Staff when all five are content.
 #include "towns.h"
 
-#include "quests/answers.h"
+#include "quests/quest_steps.h"
 #include "quests/talk.h"
 
 #include "core/arithmetic.h"
@@ -14,6 +14,7 @@
 #include "platform/random.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,29 +58,10 @@ void giveStaff(TownScreen& t) {
                   st::GetOutOfHere);
 }
 
-// Outside the west wall of the gardener's house; asked again, the herb is written again.
-void placeFireHerb(TownScreen& t) {
-    setCell(4, 19, 'J');
-    t.Draw_Position();
+// The herb to look for.
+void showFindHerb(TownScreen& t) {
     show(t, "lblfind", true);
     show(t, "imgffireherb", true);
-}
-
-void pickFireHerb(TownScreen& t) {
-    setCell(4, 19, 'A');
-    t.Draw_Position();
-}
-
-// Shown at the next redraw.
-void layOutSticks(TownScreen&) {
-    setCells(3, 38, kSticksRow3);
-    setCells(5, 38, kSticksRow5);
-}
-
-void pickRod(TownScreen& t) {
-    setCells(3, 38, kGroundRow3);
-    setCells(5, 38, kGroundRow5);
-    t.Draw_Position();
 }
 
 void boneFight(TownScreen&) { startFight({.enemy = "Skeleton", .introduction = 4}); } // the veteran
@@ -103,33 +85,15 @@ void dowsingHint(TownScreen& t) {
     }
 }
 
-void uncoverWater(TownScreen& t) {
-    setTalkCell('X');
-    t.Draw_Position();
+std::string flamelLine() {
+    return "Flamel says, 'Hello, " + G.CharName + "! It's good to see you, old friend. What news do you bring of the "
+                                                  "outer world?'";
 }
 
-void flamelGreets(TownScreen& t) {
-    t.say("Flamel says, 'Hello, " + G.CharName + "! It's good to see you, old friend. What news do you bring of the "
-                                                 "outer world?'");
-}
-
-// Four orcs outside the gardener's door.
-void orcsArrive(TownScreen& t) {
-    setCells(7, 23, "dd");
-    setCells(8, 23, "dd");
-    t.Draw_Position();
-}
-
-void plantSeed(TownScreen& t) {
-    setTalkCell('P');
-    t.Draw_Position();
+// Seed and fertilizer go into the ground; the stage stays until the tree is pulled out.
+void seedPlanted(TownScreen& t) {
     show(t, "imgseed", false);
     show(t, "imgfert", false);
-}
-
-void uproot(TownScreen& t) {
-    setTalkCell('A');
-    t.Draw_Position();
 }
 
 void undeadRise(TownScreen& t) {
@@ -151,116 +115,116 @@ void catchToken(TownScreen& t) {
     if (!t.I_Previous.empty()) setCell(std::int64_t{t.I_Y} + 1, std::int64_t{t.I_X} + 1, t.I_Previous[0]);
 }
 
-const Answer kAnswers[] = {
+const std::vector<QuestStep> kSteps = {
     // The head wizard
     {.letter = '6', .when = questNotBegun,
      .line = "The head wizard says, 'Welcome to Peromatica, where the greatest wizards of the land have studied! I "
              "suppose you have come for the Crystal Staff. You must prove yourself worthy of it first. My teachers "
              "will inform me when you are ready.'",
-     .action = firstMission},
-    {.letter = '6', .stage = st::Finished, .action = giveStaff},
+     .then = firstMission},
+    {.letter = '6', .stages = {st::Finished}, .then = giveStaff},
     {.letter = '6',
      .line = "The head wizard says, 'I am glad there are people like you to defeat evil. Without you, we wizards "
              "would have a hard time fighting Polyform ourselves.'"},
     // The Fire Wizard and his herb
-    {.letter = '1', .stage = st::GetFirstMission,
+    {.letter = '1', .stages = {st::GetFirstMission},
      .line = "The Fire Wizard says, 'Ah, I have been expecting you. I teach the art of fire here. Your first mission "
              "is to find me a Fire Herb.'",
-     .action = placeFireHerb},
-    {.letter = '1', .stage = st::ReturnFireHerb,
+     .edits = {{4, 19, "J"}}, .redraw = true, .then = showFindHerb}, // outside the gardener's west wall
+    {.letter = '1', .stages = {st::ReturnFireHerb},
      .line = "The Fire Wizard says, 'You have good finding skills! I will send my approval to the head wizard.'",
      .next = st::GetSecondMission},
     {.letter = '1',
      .line = "The Fire Wizard says, 'I am the Fire Wizard. Are you up to date on the latest spells? Last week one of "
              "my pupils burnt off his own foot, and another set the grass outside on fire!'"},
     {.letter = 'J', .line = "You found a Fire Herb! Take it back to the Fire Wizard.", .next = st::ReturnFireHerb,
-     .action = pickFireHerb},
+     .edits = {{4, 19, "A"}}, .redraw = true},
     // The Water Wizard, Naxalaminfay, the hole, the rod and the water
-    {.letter = '2', .stage = st::GetSecondMission,
+    {.letter = '2', .stages = {st::GetSecondMission},
      .line = "The Water Wizard says, 'Your second mission is a little harder. Bring me a vial of water, and not just "
              "any vial: a Vial of Naxalaminfay!' Water? You wonder where there could be water in this dirt-filled "
              "land.",
      .next = st::GetVial},
-    {.letter = '2', .stage = st::ReturnWater,
+    {.letter = '2', .stages = {st::ReturnWater},
      .line = "The Water Wizard says, 'Thank you! The water and the vial will serve my next class on storing water. "
              "You see, water keeps best when...' He rambles on and on. You slip away to get your third mission.",
      .next = st::GetThirdMission},
     {.letter = '2',
      .line = "The Water Wizard says, 'I am the Water Wizard. I teach my students to control water. Handy, really: "
              "you never become dehydrated!'"},
-    {.letter = '0', .stage = st::GetVial,
+    {.letter = '0', .stages = {st::GetVial},
      .line = "Naxalaminfay says, 'A vial, you say? I can't just GIVE it to you... Bring me an undead's bone from the "
              "yawning hole to the west.'",
      .next = st::GetBone},
-    {.letter = '0', .stage = st::GetBone, .line = "Naxalaminfay says, 'I haven't got all day! Go get the bone already!'"},
-    {.letter = '0', .stage = st::ReturnBone,
+    {.letter = '0', .stages = {st::GetBone}, .line = "Naxalaminfay says, 'I haven't got all day! Go get the bone already!'"},
+    {.letter = '0', .stages = {st::ReturnBone},
      .line = "Naxalaminfay says, 'As promised, here is the vial.' It looks a bit strange to you. Now, how to find "
              "water here? A dowsing rod, maybe. Weren't there some sticks in the north?",
-     .next = st::GetDowsingRod, .action = layOutSticks},
+     .next = st::GetDowsingRod, .edits = {{3, 38, kSticksRow3}, {5, 38, kSticksRow5}}}, // seen at the next step
     {.letter = '0',
      .line = "Naxalaminfay says, 'I am Naxalaminfay. I am destined to stay on this land until The Dark Winter comes. "
              "I wait for the day I will be called upon to use my powers.' You wonder if he is crazy."},
-    {.letter = 'K', .stage = st::GetBone, .line = "A tougher battle than you imagined! All of this for a simple bone.",
-     .action = boneFight},
+    {.letter = 'K', .stages = {st::GetBone}, .line = "A tougher battle than you imagined! All of this for a simple bone.",
+     .then = boneFight},
     {.letter = 'K',
      .line = "You peer down the hole.... it is quite malodorous. You take a step away, you sure don't want to fall "
              "down!",
-     .action = stepBackFromHole},
+     .then = stepBackFromHole},
     {.letter = 'L',
      .line = "You found the right stick! Some magic made all the other sticks disappear. Now go and search for "
              "water.",
-     .next = st::FindWater, .action = pickRod},
-    {.letter = 'A', .when = seekingWater, .action = dowsingHint},
-    {.letter = 'B', .when = seekingWater, .action = dowsingHint},
-    {.letter = 'C', .when = seekingWater, .action = dowsingHint},
-    {.letter = 'D', .when = seekingWater, .action = dowsingHint},
+     .next = st::FindWater, .edits = {{3, 38, kGroundRow3}, {5, 38, kGroundRow5}}, .redraw = true},
+    {.letter = 'A', .when = seekingWater, .then = dowsingHint},
+    {.letter = 'B', .when = seekingWater, .then = dowsingHint},
+    {.letter = 'C', .when = seekingWater, .then = dowsingHint},
+    {.letter = 'D', .when = seekingWater, .then = dowsingHint},
     {.letter = 'E', .when = seekingWater,
      .line = "Whaddayaknow.... that dowsing stick actually worked! You fill the vial with water. Take it back to the "
              "Water Wizard!",
-     .next = st::ReturnWater, .action = uncoverWater},
+     .next = st::ReturnWater, .talkCellBecomes = 'X', .redraw = true},
     // The Earth Wizard, Flamel, the gardener and the Dalar tree
-    {.letter = '3', .stage = st::GetThirdMission,
+    {.letter = '3', .stages = {st::GetThirdMission},
      .line = "The Earth Wizard says, 'You must be bored with missions this easy. Bring me back a root from a Dalar "
              "Tree.' A tree, in this land? Then you remember seeing a wizard who looks like Flamel in the next room.",
      .next = st::GetSeed},
-    {.letter = '3', .stage = st::ReturnRoot,
+    {.letter = '3', .stages = {st::ReturnRoot},
      .line = "The Earth Wizard says, 'You are adept at these missions. I agree with the other wizards: you have the "
              "skills to defeat Polyform. And with enough talismans, you will be unstoppable!'",
      .next = st::GetFourthMission},
     {.letter = '3',
      .line = "The Earth Wizard says, 'I am the Earth wizard. I teach my students to use nature as a weapon against "
              "evil: a bridge of dirt over a river, a wall to stop arrows...'"},
-    {.letter = '7', .stage = st::GetSeed,
+    {.letter = '7', .stages = {st::GetSeed},
      .line = "Flamel says, 'A Dalar tree must be planted, and here is a seed. It takes over 200 years to mature, so "
              "its growth must be sped up with a special fertilizer... where it is kept, I cannot remember.'",
      .next = st::GetFertilizer},
-    {.letter = '7', .action = flamelGreets},
-    {.letter = '!', .stage = st::GetFertilizer,
+    {.letter = '7', .lineOf = flamelLine},
+    {.letter = '!', .stages = {st::GetFertilizer},
      .line = "The gardener says, 'Henrit's has the finest gardening materials around! Fertilizer? Here you go, free "
              "of charge. Plant it at some water.' Suddenly he cries, 'The orcs are here!' You turn to see some "
              "mean-looking orcs. Maybe it's best to leave.",
-     .next = st::PlantSeed, .action = orcsArrive},
+     .next = st::PlantSeed, .edits = {{7, 23, "dd"}, {8, 23, "dd"}}, .redraw = true}, // outside his door
     {.letter = '!',
      .line = "The gardener says, 'I've heard you are a good fighter. The orcs give me plenty of trouble nowadays. "
              "Come back sometime for gardening materials!'"},
-    {.letter = 'X', .stage = st::PlantSeed,
+    {.letter = 'X', .stages = {st::PlantSeed},
      .line = "You set the seed on the bank, press it into the dirt and put the fertilizer on it. You wait... and "
              "wait... and a Dalar tree has grown!",
-     .action = plantSeed},
+     .talkCellBecomes = 'P', .redraw = true, .then = seedPlanted},
     {.letter = 'X',
      .line = "You see the water you found. Aren't you proud of your skills at using a dowsing/divining rod?"},
     {.letter = 'P',
      .line = "With mighty strength you pull a root out of the ground... and the whole tree comes up with it. Well, at "
              "least you have the root!",
-     .next = st::ReturnRoot, .action = uproot},
+     .next = st::ReturnRoot, .talkCellBecomes = 'A', .redraw = true},
     // The Light Wizard and the undead
-    {.letter = '4', .stage = st::GetFourthMission,
+    {.letter = '4', .stages = {st::GetFourthMission},
      .line = "The Light Wizard says, 'I hope you have built up your combat skills, or you will die... or come back "
              "more powerful than ever. The undead are rising in the north-east, with Polyform behind it, and "
              "perhaps the Undead King too. One skeleton coordinates them into an army. Your mission is to bring me "
              "back his Medallion.'",
-     .next = st::GetMedallion, .action = undeadRise},
-    {.letter = '4', .stage = st::ReturnMedallion,
+     .next = st::GetMedallion, .then = undeadRise},
+    {.letter = '4', .stages = {st::ReturnMedallion},
      .line = "The Light Wizard says, 'This medallion is the mark of Polyform and the Undead King: a mixture of the two "
              "symbols. You carried out the mission well. Get ready for your final mission.'",
      .next = st::GetFinalMission},
@@ -268,23 +232,23 @@ const Answer kAnswers[] = {
      .line = "The Light Wizard says, 'Let light be your strength. The undead fear nothing but light; they fall easily "
              "before its brilliance. Mortal weapons can slay them too, but with much more difficulty.' You take the "
              "advice to heart."},
-    {.letter = 'z', .action = commanderFight},
+    {.letter = 'z', .then = commanderFight},
     // The Wind Wizard and his token
-    {.letter = '5', .stage = st::GetFinalMission,
+    {.letter = '5', .stages = {st::GetFinalMission},
      .line = "The wizard says, 'Well, let's see how quickly you can complete this mission. You must bring me a Wind "
              "Token.",
-     .next = st::GetToken, .action = tokenRuns},
-    {.letter = '5', .stage = st::GotToken,
+     .next = st::GetToken, .then = tokenRuns},
+    {.letter = '5', .stages = {st::GotToken},
      .line = "The wizard says, 'Amazing! Such quickness and power! You deserve our talisman. Go and talk to the Head "
              "Wizard.'",
      .next = st::Finished},
     {.letter = '5',
      .line = "The wizard says, 'I am the Wind wizard. I show students the power of air and flight. With a Vacuum "
              "spell, you can kill most creatures."},
-    {.letter = 'Q', .stage = st::GetToken,
+    {.letter = 'Q', .stages = {st::GetToken},
      .line = "Phew! You finally got the token! That was quite a chase. Take it back to the wizard, you've finished "
              "the final mission!",
-     .next = st::GotToken, .action = catchToken},
+     .next = st::GotToken, .then = catchToken},
     {.letter = 'S',
      .line = "The sign reads, 'Henrit's Gardening Center: all you need for trees, plants, shrubs, bushes, grass, "
              "fruits, vegetables and anything else. Come on in!'"},
@@ -295,7 +259,7 @@ const Answer kAnswers[] = {
 // never do.
 bool answers(TownScreen& t, char letter) {
     dowsingRoll = platform::randomInt(0, 2);
-    return answerFrom(kAnswers, t, letter);
+    return answerFromSteps(t, kSteps, letter);
 }
 
 } // namespace
