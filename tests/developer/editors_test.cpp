@@ -5,6 +5,8 @@
 
 #include "core/game_state.h"
 #include "core/quest_stages.h"
+#include "core/save_file.h"
+#include "core/screen_names.h"
 
 #include "platform/screens.h"
 
@@ -180,14 +182,46 @@ TEST_F(EditorsTest, ANewLevelRefillsByClass) {
     }
 }
 
-TEST_F(EditorsTest, TheLargestValuesStillSaveAndLevelUpSafely) {
-    // The most experience with nothing yet needed: the next fight's level-ups stay in range.
-    boxes().input("100000000").input("0");
-    clickLabel("lblexperience");
-    boxes().input("100000");
-    clickLabel("lbllevel");
-    EXPECT_EQ(G.HP, 60000000);
-    EXPECT_LE(std::int64_t{G.HP} * 7, INT32_MAX); // the saved game keeps seven times the value
+TEST_F(EditorsTest, TheLargestValuesPlayOnAndStillSave) {
+    G.CharType = "Wizard";
+    const std::string most = "100000000";
+    const std::pair<const char*, std::vector<std::string>> edits[] = {
+        {"lbllevel", {"100000"}},
+        {"lblexperience", {most, "0"}}, // every level-up at once at the next fight
+        {"lblmoney", {most}},
+        {"lblhp", {most}},
+        {"lblmp", {most}},
+        {"lbltime", {most, "59", "59"}},
+        {"lblpotions", {most, most, most, most}},
+        {"lblwa", {most, most}},
+        {"lblekill", {most}},
+        {"lblsps", {most}},
+        {"lblbank", {most, most}},
+    };
+    for (const auto& [label, answers] : edits) {
+        for (const std::string& a : answers)
+            boxes().input(a);
+        clickLabel(label);
+    }
+    ASSERT_EQ(boxes().pending(), 0u);
+    ASSERT_TRUE(messages().empty());
+
+    // The next fight's set-up books the levels.
+    boxes().acceptUnscriptedMessages = true;
+    G.FreeBattle = "On";
+    G.EnemyName = "Wolf";
+    platform::Form& battle = platform::screen(screens::Battle);
+    battle.show();
+    battle.timer("tmrbattle").setEnabled(true);
+    platform::advance(1);
+    EXPECT_GT(G.Level, 100000);
+    EXPECT_GT(G.NextLevelExp, G.Experience);
+
+    SaveText file = writeSavedGame(takeSavedGame(G));
+    ASSERT_TRUE(file.ok) << file.problem;
+    LoadResult back = readSavedGame(file.text);
+    EXPECT_EQ(back.verdict, LoadVerdict::Accepted) << back.problem;
+    EXPECT_EQ(back.game, takeSavedGame(G));
 }
 
 TEST_F(EditorsTest, TheTalismanSwitchGivesAllThenTakesAll) {
