@@ -123,7 +123,6 @@ TEST_F(CheatsTest, TimeEraseEndsSoonAgainstTheLargestLifeTheEditTakes) {
     boxes().acceptUnscriptedMessages = true;
     // The weakest Time Erase there is: level 15, no strength, no weapon.
     Battle& battle = freeBattle("Wizard", 15);
-    dev().mnugod.click(); // no death ends the spell early
     boxes().input("2000000", "Enter in the Enemy HP.");
     ASSERT_TRUE(battle.lblehp.click());
     ASSERT_EQ(G.EnemyLife, 2000000);
@@ -131,13 +130,14 @@ TEST_F(CheatsTest, TimeEraseEndsSoonAgainstTheLargestLifeTheEditTakes) {
     battle.lblehp.click();
     EXPECT_EQ(G.EnemyLife, 2000000);
 
+    // Each exchange costs the character one life point: the life lost counts the exchanges.
+    G.EnemyDamageMin = G.EnemyDamageMax = 1;
+    const std::int32_t lifeBefore = G.HP;
     platform::scriptRandom({0.0, 0.0});
     ASSERT_TRUE(battle.cmdterase.click());
-    ASSERT_EQ(G.PlayerDamage, 975); // 1.3 x 750
+    ASSERT_EQ(G.PlayerDamage, 975); // 1.3 x 750, the least blow
     EXPECT_LE(G.EnemyLife, 0);
-    EXPECT_GT(G.EnemyLife, -975);
-    EXPECT_LE((2000000 + 974) / 975, 3000) << "exchanges";
-    EXPECT_EQ(battle.lblehp.caption(), "Enemy Life:0");
+    EXPECT_EQ(lifeBefore - G.HP, 2052); // 2000000 / 975, rounded up: a few thousand at most
 }
 
 TEST_F(CheatsTest, InvisibilityLetsTheCharacterPassMonsters) {
