@@ -159,6 +159,8 @@ private:
 
     // One blow of the player's; false when a spell was refused.
     bool act(const PlayerAction& action);
+    // act, and a blow against the Quorona also gains experience.
+    void attack(const PlayerAction& action);
     void strike(const std::string& text);
 
     // The enemy's turn.

@@ -6,6 +6,7 @@
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
+#include "core/swords.h"
 
 #include "platform/dialogs.h"
 #include "platform/random.h"
@@ -45,20 +46,20 @@ const PlayerAction kAerir{
     "You combine them together, and send a wave of fury at your opponent. You deal ",
     3, 1, 2.5, Boost::Staff, 6000, 3500, "aerir.wav"};
 
-// Sword Power by the sword word.
-struct Sword {
-    const char* word;
+// Sword Power by the sword.
+struct SwordPower {
+    const char* sword;
     PlayerAction action;
 };
-const Sword kSwords[] = {
-    {"BELORIN",
+const SwordPower kSwordPowers[] = {
+    {"Gladonthard",
      {"Gladonthard blazes with blue fire, and you swing it, sending a sphere of fire at the enemy. You deal ", 3, 1,
       2, Boost::Sheath, 0, 0, "sword power.wav"}},
-    {"DURNOS",
+    {"Uthler",
      {"Uthler blazes with yellow fire, and you swing it down on the enemy with all your strength, trying to split "
       "the enemy in two. You deal ",
       2, 1, 3, Boost::Sheath, 0, 0, "sword power.wav"}},
-    {"PALVE",
+    {"Valrath",
      {"Valrath blazes with black fire, and you send bolts of fire with the coldness of death at the enemy. You "
       "deal ",
       4, 1, 1, Boost::Sheath, 0, 0, "sword power.wav"}},
@@ -67,11 +68,6 @@ const Sword kSwords[] = {
 const char* kXenirText =
     "Holding the Xenir Sword high in the air, you swing it rapidly in circles around your head. Streaming with "
     "flames and bolts of power, you thrust it into Polyform's body. You deal ";
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 } // namespace
 
@@ -112,55 +108,38 @@ bool Battle::act(const PlayerAction& action) {
     return true;
 }
 
-void Battle::cmdslash_Click() {
-    act(kSlash);
-    if (G.EnemyName == "Quorona") Qexp();
+// A blow carried out against the Quorona also teaches the character something.
+void Battle::attack(const PlayerAction& action) {
+    if (act(action) && G.EnemyName == "Quorona") Qexp();
 }
 
-void Battle::cmdarrows_Click() {
-    act(kArrows);
-    if (G.EnemyName == "Quorona") Qexp();
-}
+void Battle::cmdslash_Click() { attack(kSlash); }
 
-void Battle::cmdmswing_Click() {
-    act(kMagicSwing);
-    if (G.EnemyName == "Quorona") Qexp();
-}
+void Battle::cmdarrows_Click() { attack(kArrows); }
+
+void Battle::cmdmswing_Click() { attack(kMagicSwing); }
 
 void Battle::cmdscombo_Click() {
-    act(kSlashCombo);
+    attack(kSlashCombo);
     tmrslashcombo.setEnabled(true);
-    if (G.EnemyName == "Quorona") Qexp();
 }
 
 // A sword word that names none of the three swords wakes no power: nothing happens.
 void Battle::cmdspower_Click() {
-    std::string word = upper(G.SwordWord);
-    for (const Sword& s : kSwords) {
-        if (word == s.word) {
-            act(s.action);
-            if (G.EnemyName == "Quorona") Qexp();
-            return;
-        }
+    const Sword* sword = swordOf(G.SwordWord);
+    if (!sword) return;
+    for (const SwordPower& p : kSwordPowers) {
+        if (std::string(sword->name) == p.sword) attack(p.action);
     }
 }
 
-void Battle::cmdlightning_Click() {
-    act(kLightning);
-    if (G.EnemyName == "Quorona") Qexp();
-}
+void Battle::cmdlightning_Click() { attack(kLightning); }
 
-void Battle::cmdfireball_Click() {
-    if (act(kFireball) && G.EnemyName == "Quorona") Qexp();
-}
+void Battle::cmdfireball_Click() { attack(kFireball); }
 
-void Battle::cmdebolt_Click() {
-    if (act(kEnergyBolt) && G.EnemyName == "Quorona") Qexp();
-}
+void Battle::cmdebolt_Click() { attack(kEnergyBolt); }
 
-void Battle::cmdaerir_Click() {
-    if (act(kAerir) && G.EnemyName == "Quorona") Qexp();
-}
+void Battle::cmdaerir_Click() { attack(kAerir); }
 
 void Battle::cmdxenir_Click() {
     double roll = rnd() * (static_cast<double>(G.DamageMax) - G.DamageMin) + G.DamageMin;

@@ -2,9 +2,11 @@
 
 #include "access_code.h"
 #include "arithmetic.h"
+#include "character_class.h"
 #include "game_state.h"
 #include "saved_game.h"
 #include "screen_names.h"
+#include "swords.h"
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -17,28 +19,12 @@ using namespace platform;
 
 namespace {
 
-struct SwordChoice {
-    const char* word;
-    const char* message;
-};
-constexpr std::array<SwordChoice, 3> kSwordWords = {{
-    {"BELORIN", "Supreme Knight Character Selected. Your sword is Gladonthard."},
-    {"DURNOS", "Supreme Knight Character Selected. Your sword is Uthler."},
-    {"PALVE", "Supreme Knight Character Selected. Your sword is Valrath."},
-}};
-
 const char* kWelcome =
     "Welcome, Traveler, to Varnholm. You should have finished Farlumen, since it is essential to your journey. "
     "Please refresh my memory on what character you are. You are to go to the towns to collect talismans that "
     "will allow you to fight and defeat Polyform, the High Dark Wizard. Some of the talismans you will collect "
     "may not help you, so you may skip some of the towns during your journey. Now, are you ready?";
 
-std::string upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
 
 // The saved-game file cannot hold a double quote or a line break in a text (a pasted answer
 // can carry one), so a name or word with either is refused and asked for again: the game
@@ -110,20 +96,18 @@ void Introduction::Command1_Click() {
 }
 
 void Introduction::Command2_Click() {
-    G.SwordWord = upper(askSavableText(
+    G.SwordWord = upperCase(askSavableText(
         "Type in the word that activates your magic sword. You were given this word in Farlumen.", ""));
-    for (const SwordChoice& s : kSwordWords) {
-        if (G.SwordWord == s.word) {
-            msgBox(s.message);
-            Command1.setVisible(false);
-            Command2.setVisible(false);
-            Label1.setCaption("Character Selected");
-            G.CharType = "Knight";
-            cmdstart.setEnabled(true);
-            Command3.setEnabled(true);
-            G.HP = Max_HP();
-            return;
-        }
+    if (const Sword* sword = swordOf(G.SwordWord)) {
+        msgBox(std::string("Supreme Knight Character Selected. Your sword is ") + sword->name + ".");
+        Command1.setVisible(false);
+        Command2.setVisible(false);
+        Label1.setCaption("Character Selected");
+        G.CharType = kKnight.type;
+        cmdstart.setEnabled(true);
+        Command3.setEnabled(true);
+        G.HP = Max_HP();
+        return;
     }
     msgBox("Invalid word. I don't think you'll be very effective in battle with that kind of memory!");
 }
