@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct PlayerAction;
@@ -162,6 +163,9 @@ private:
     // act, and a blow against the Quorona also gains experience.
     void attack(const PlayerAction& action);
     void strike(const std::string& text);
+    // Death Shock and Death Slash: the kill, its text and sound, the spell's MP (0: none).
+    void instantKill(const char* sound, const char* text, int cost);
+    void usePotion(std::int32_t& count, const char* text, const std::function<void()>& refill);
 
     // The enemy's turn.
     bool applyEnemyAttack(); // false when the battle screen has been left

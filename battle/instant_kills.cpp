@@ -37,30 +37,26 @@ void Battle::cmddshock_Click() {
         msgBox("Not enough MP to cast!");
         return;
     }
-    stopMusic();
-    playSound("Death attack.wav");
-    appendLog(kDeathShockText + G.NL);
-    G.EnemyLife = 0;
-    showEnemyLife(false);
-    storeRounded(G.HP, G.HP * 0.5);
-    showLife();
-    killFirstSteps();
-    addTo(G.MP, -cost);
-    showMagic();
-    if (!killLastSteps()) return;
-    appendLog(G.NL);
-    godModeRefill();
+    instantKill("Death attack.wav", kDeathShockText, cost);
 }
 
-void Battle::cmddslash_Click() {
+void Battle::cmddslash_Click() { instantKill("death attack.wav", kDeathSlashText, 0); }
+
+// The enemy falls at once and the character loses half his life; a spell's MP is paid once
+// the enemy is down.
+void Battle::instantKill(const char* sound, const char* text, int cost) {
     stopMusic();
-    playSound("death attack.wav");
-    appendLog(kDeathSlashText + G.NL);
+    playSound(sound);
+    appendLog(text + G.NL);
     G.EnemyLife = 0;
     showEnemyLife(false);
     storeRounded(G.HP, G.HP * 0.5);
     showLife();
     killFirstSteps();
+    if (cost > 0) {
+        addTo(G.MP, -cost);
+        showMagic();
+    }
     if (!killLastSteps()) return;
     appendLog(G.NL);
     godModeRefill();

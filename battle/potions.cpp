@@ -35,15 +35,22 @@ bool knightOrWizard() { return G.CharType == "Knight" || G.CharType == "Wizard";
 
 } // namespace
 
+// One potion (or Death Fairy) used: its text, what it refills, and one fewer left.
+void Battle::usePotion(std::int32_t& count, const char* text, const std::function<void()>& refill) {
+    appendLog(text + G.NL);
+    refill();
+    addTo(count, -1);
+}
+
 void Battle::mnulifepotion_Click() {
     if (G.LifePotions <= 0) {
         msgBox("You're out of Life Potions.");
         mnulifepotion.setEnabled(false);
     } else if (knightOrWizard()) {
-        appendLog(kLifePotionText + G.NL);
-        G.HP = Max_HP();
-        showLife();
-        addTo(G.LifePotions, -1);
+        usePotion(G.LifePotions, kLifePotionText, [this] {
+            G.HP = Max_HP();
+            showLife();
+        });
     }
     appendLog(G.NL);
 }
@@ -52,10 +59,10 @@ void Battle::mnumagicpotion_Click() {
     if (G.MagicPotions <= 0) {
         mnumagicpotion.setEnabled(false);
     } else {
-        appendLog(kMagicPotionText + G.NL);
-        G.MP = maxMP(kWizard);
-        showMagic();
-        addTo(G.MagicPotions, -1);
+        usePotion(G.MagicPotions, kMagicPotionText, [this] {
+            G.MP = maxMP(kWizard);
+            showMagic();
+        });
     }
     appendLog(G.NL);
 }
@@ -64,12 +71,12 @@ void Battle::mnurefillingpotion_Click() {
     if (G.RefillingPotions <= 0) {
         mnurefillingpotion.setEnabled(false);
     } else {
-        appendLog(kRefillingPotionText + G.NL);
-        G.HP = maxHP(kWizard);
-        showLife();
-        G.MP = maxMP(kWizard);
-        showMagic();
-        addTo(G.RefillingPotions, -1);
+        usePotion(G.RefillingPotions, kRefillingPotionText, [this] {
+            G.HP = maxHP(kWizard);
+            showLife();
+            G.MP = maxMP(kWizard);
+            showMagic();
+        });
     }
     appendLog(G.NL);
 }
@@ -78,10 +85,10 @@ void Battle::mnudfairy_Click() {
     if (G.DeathFairies <= 0) {
         msgBox("You have no Death Fairies!");
     } else if (knightOrWizard()) {
-        appendLog(kDeathFairyText + G.NL);
-        G.HP = Max_HP();
-        showLife();
-        addTo(G.DeathFairies, -1);
+        usePotion(G.DeathFairies, kDeathFairyText, [this] {
+            G.HP = Max_HP();
+            showLife();
+        });
         tmranticheat.setEnabled(true);
         tmrdfairy.setEnabled(true);
     }
