@@ -7,7 +7,6 @@
 
 #include "platform/random.h"
 
-#include <iterator>
 
 namespace {
 
@@ -169,11 +168,6 @@ const EnemyAttack* findEnemyAttack(const std::string& enemy, int roll) {
         if (enemy == a.enemy && roll >= a.from && roll <= a.to) return &a;
     }
     return nullptr;
-}
-
-const EnemyAttack* enemyAttacks(int& count) {
-    count = static_cast<int>(std::size(kAttacks));
-    return kAttacks;
 }
 
 bool rollsOfAHundred(const std::string& enemy) {

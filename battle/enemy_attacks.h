@@ -41,8 +41,6 @@ struct EnemyAttack {
 
 // The row of `enemy` whose roll range holds `roll`; nullptr when there is none.
 const EnemyAttack* findEnemyAttack(const std::string& enemy, int roll);
-// All rows.
-const EnemyAttack* enemyAttacks(int& count);
 // True for the enemies whose roll goes from 0 to 99.
 bool rollsOfAHundred(const std::string& enemy);
 // The row's damage for the current damage range; draws R when the rule uses it.

@@ -1,7 +1,6 @@
 #include "enemy_catalogue.h"
 
 #include <array>
-#include <iterator>
 
 namespace {
 
@@ -64,11 +63,6 @@ const EnemyEntry* findEnemy(const std::string& name) {
         if (name == e.name) return &e;
     }
     return nullptr;
-}
-
-const EnemyEntry* enemyCatalogue(int& count) {
-    count = static_cast<int>(std::size(kEnemies));
-    return kEnemies;
 }
 
 const char* battleMusicFile(MusicGroup group, int m) {

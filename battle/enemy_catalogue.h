@@ -29,8 +29,6 @@ struct EnemyEntry {
 
 // The row whose name equals `name` exactly, or nullptr.
 const EnemyEntry* findEnemy(const std::string& name);
-// All rows, in the order the set-up tests the name.
-const EnemyEntry* enemyCatalogue(int& count);
 
 // The battle music file for the group and the draw m (0 or 1).
 const char* battleMusicFile(MusicGroup group, int m);

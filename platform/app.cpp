@@ -90,11 +90,9 @@ void useHeadless() {
     Loop& l = loop();
     l.backend = std::make_unique<HeadlessBackend>();
     l.headless = true;
-    if (!dynamic_cast<ScriptedDialogs*>(&dialogs())) setDialogBackend(std::make_unique<ScriptedDialogs>());
+    if (!hasDialogBackend() || !dynamic_cast<ScriptedDialogs*>(&dialogs())) setDialogBackend(std::make_unique<ScriptedDialogs>());
     if (!dynamic_cast<RecordingAudio*>(&audio())) setAudioBackend(std::make_unique<RecordingAudio>());
 }
-
-bool isHeadless() { return loop().headless; }
 
 void resetHeadless() {
     clearScreens();

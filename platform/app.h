@@ -54,7 +54,6 @@ bool quitRequested();
 
 // Headless: the virtual clock and back end used by the tests.
 void useHeadless();
-bool isHeadless();
 // Moves the virtual clock forward by ms, running every tick and notice that falls due,
 // in time order.
 void advance(std::int64_t ms);

@@ -2,11 +2,15 @@
 
 #include "screens.h"
 
+#include <stdexcept>
+
 namespace platform {
 
 namespace {
+// None until the program (runGame: the real boxes) or a test (useHeadless: the scripted
+// stand-in) sets one.
 std::unique_ptr<DialogBackend>& current() {
-    static std::unique_ptr<DialogBackend> b = std::make_unique<ScriptedDialogs>();
+    static std::unique_ptr<DialogBackend> b;
     return b;
 }
 const char* kindName(ShownBox::Kind k) {
@@ -20,7 +24,11 @@ const char* kindName(ShownBox::Kind k) {
 }
 } // namespace
 
-DialogBackend& dialogs() { return *current(); }
+DialogBackend& dialogs() {
+    if (!current()) throw std::logic_error("a box was asked for before any dialog back end was set");
+    return *current();
+}
+bool hasDialogBackend() { return current() != nullptr; }
 void setDialogBackend(std::unique_ptr<DialogBackend> backend) { current() = std::move(backend); }
 
 // A box covers the screens behind it; when it goes, they repaint.

@@ -103,7 +103,9 @@ private:
     std::vector<Step> script_;
 };
 
+// The back end in use; throws std::logic_error when none has been set.
 DialogBackend& dialogs();
+bool hasDialogBackend();
 void setDialogBackend(std::unique_ptr<DialogBackend> backend);
 
 } // namespace platform

@@ -81,6 +81,7 @@ void setUpQt(bool realDialogs, bool realAudio) {
 }
 void tearDownQt() {
     clearScreens();
+    setDialogBackend(nullptr); // the real boxes go with their application
     setAudioBackend(std::make_unique<RecordingAudio>());
     setBackend(nullptr);
 }
