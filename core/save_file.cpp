@@ -119,10 +119,6 @@ const std::array<Slot, 66> kLine2 = {{
     scaledExact("BankPotions", &S::BankPotions),
 }};
 
-// A text the file can carry: the record syntax has no escape for a double quote, and a
-// line break would end the line.
-bool writableText(const std::string& s) { return s.find_first_of("\"\r\n") == std::string::npos; }
-
 // The character's cell must be a letter of the map the file carries.
 bool standsOnMap(const SavedGame& s) {
     std::int64_t row = std::int64_t{s.Char_Y} + 1;
@@ -238,9 +234,8 @@ SaveText writeSavedGame(const SavedGame& s) {
         case Kind::Plain:
         case Kind::Number: w.number(s.*slot.number); break;
         case Kind::Text:
-            if (!writableText(s.*slot.text))
+            if (w.text(s.*slot.text).refused())
                 return refuse(std::string(slot.name) + " holds a double quote or a line break");
-            w.text(s.*slot.text);
             break;
         case Kind::Flag: w.boolean(s.*slot.flag); break;
         case Kind::Check: w.number(SaveCheckValues[static_cast<std::size_t>(slot.check)]); break;
@@ -250,8 +245,8 @@ SaveText writeSavedGame(const SavedGame& s) {
     w.endRecord();
     w.number(kSaveLastRow).endRecord();
     for (const std::string& row : s.Map) {
-        if (!writableText(row)) return refuse("a map row holds a double quote or a line break");
-        if (!row.empty()) w.text(row); // an unset row is an empty line
+        if (!row.empty() && w.text(row).refused()) // an unset row is an empty line
+            return refuse("a map row holds a double quote or a line break");
         w.endRecord();
     }
     if (std::string why = unusable(s); !why.empty()) return refuse(why);
@@ -290,7 +285,7 @@ std::string readLine2(const std::vector<Field>& fields, SavedGame& game, Line2& 
         const Field& f = fields[i];
         switch (slot.kind) {
         case Kind::Text:
-            if (!f.quoted || !writableText(f.text)) return fieldName(i) + " is not a text";
+            if (!f.quoted || !platform::fitsRecordText(f.text)) return fieldName(i) + " is not a text";
             game.*slot.text = f.text;
             break;
         case Kind::Flag:
@@ -352,7 +347,7 @@ std::optional<std::string> rowLine(const std::string& line) {
     if (line.empty()) return std::string();
     if (line.size() < 2 || line.front() != '"' || line.back() != '"') return std::nullopt;
     std::string row = line.substr(1, line.size() - 2);
-    if (!writableText(row)) return std::nullopt;
+    if (!platform::fitsRecordText(row)) return std::nullopt;
     return row;
 }
 

@@ -7,7 +7,13 @@ void RecordWriter::separate() {
     fieldInRecord_ = true;
 }
 
+bool fitsRecordText(const std::string& s) { return s.find_first_of("\"\r\n") == std::string::npos; }
+
 RecordWriter& RecordWriter::text(const std::string& s) {
+    if (!fitsRecordText(s)) {
+        refused_ = true;
+        return *this;
+    }
     separate();
     out_ += '"';
     out_ += s;

@@ -11,16 +11,20 @@ namespace platform {
 
 class RecordWriter {
 public:
-    RecordWriter& text(const std::string& s);   // "s" (s must not hold a double quote)
+    // "s". A text holding a double quote or a line break has no form in the file: it is
+    // refused, nothing is written, and refused() tells so from then on.
+    RecordWriter& text(const std::string& s);
     RecordWriter& number(std::int64_t n);
     RecordWriter& boolean(bool b);
     void endRecord();                           // CR LF
     const std::string& contents() const { return out_; }
+    bool refused() const { return refused_; }
 
 private:
     void separate();
     std::string out_;
     bool fieldInRecord_ = false;
+    bool refused_ = false;
 };
 
 // A field as read back: the raw text (quotes removed for strings) and whether it was quoted.
@@ -42,6 +46,10 @@ private:
     std::string data_;
     std::size_t pos_ = 0;
 };
+
+// Whether the text has a form in the file: no double quote (the syntax has no escape for
+// one) and no line break (it would end the line).
+bool fitsRecordText(const std::string& s);
 
 // Splits one line into fields.
 std::vector<Field> splitRecord(const std::string& line);

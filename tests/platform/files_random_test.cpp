@@ -37,6 +37,19 @@ TEST_F(FilesTest, RecordsRoundTrip) {
     EXPECT_FALSE(r.nextRecord());
 }
 
+// A text the record syntax cannot carry is refused and leaves no trace in the record.
+TEST_F(FilesTest, TextsWithAQuoteOrLineBreakAreRefused) {
+    for (const char* bad : {"say \"hi\"", "two\r\nlines", "end\n", "\""}) {
+        RecordWriter w;
+        w.number(1);
+        EXPECT_TRUE(w.text(bad).refused()) << bad;
+        w.number(2);
+        EXPECT_EQ(w.contents(), "1,2") << bad;
+    }
+    RecordWriter w;
+    EXPECT_FALSE(w.text("it's fine, really").refused());
+}
+
 TEST_F(FilesTest, WholeNumbersAreStrict) {
     for (const char* bad : {"", "-", "1e3", "0x10", " 5", "5 ", "+5", "1.5", "inf", "nan", "12a"}) {
         EXPECT_FALSE(parseWhole(bad)) << bad;
