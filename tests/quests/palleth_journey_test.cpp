@@ -49,7 +49,7 @@ std::vector<JourneyStep> pallethJourney() {
         {S::Talk, 22, 22, KillUndead, {}, {{22, 23, '6'}, {22, 22, 'B'}, {22, 20, 'e'}, {25, 23, 'z'}, {24, 26, 'f'}}},
         {S::BeatMonsters, 22, 20, KillUndead, {}, {{25, 22, 'A'}}, nullptr, 25, 22},
         {S::BeatMonsters, 22, 26, KillUndead, {}, {{23, 26, 'A'}, {24, 26, 'f'}}, nullptr, 23, 26},
-        {S::QuestFight, 25, 23, CollectReward, {}, {{22, 22, '6'}, {22, 23, 'C'}, {25, 23, 'B'}},
+        {S::QuestFight, 25, 23, CollectReward, {}, {{22, 22, '6'}, {22, 23, 'C'}, {25, 23, 'B'}, {3, 4, 'A'}},
          "Phew! You wipe the sweat off your forehead after defeating the squad of Undead soldiers."},
         {S::Talk, 17, 23, Finished, {}, {{3, 4, 'V'}}},
     };
@@ -79,7 +79,14 @@ class PallethContinued : public TownJourney, public ::testing::WithParamInterfac
 
 } // namespace
 
-TEST_F(PallethJourney, FromArrivalToTheGoldenGloves) { playJourney("Palleth", pallethJourney()); }
+// The town is left only through the vortex its award writes.
+TEST_F(PallethJourney, FromArrivalToTheGoldenGlovesAndOut) {
+    playJourney("Palleth", pallethJourney());
+    ASSERT_TRUE(G.GoldenGloves);
+    talkTo(town("Palleth"), 3, 4);
+    EXPECT_TRUE(onView("Townselection"));
+    EXPECT_EQ(G.QuestItem, stages::NotBegun);
+}
 
 TEST_P(PallethContinued, SavedBeforeThisStepTheQuestCanStillBeFinished) {
     playJourney("Palleth", pallethJourney(), GetParam());

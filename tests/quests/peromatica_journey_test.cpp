@@ -52,7 +52,7 @@ std::vector<JourneyStep> peromaticaJourney() {
         {S::CatchToken, 0, 0, GotToken, {"imgwtoken"}, {},
          "Phew! You finally got the token! That was quite a chase. Take it back to the wizard, you've finished the "
          "final mission!"},
-        {S::Talk, 19, 37, Finished, {}, {}},
+        {S::Talk, 19, 37, Finished, {}, {{3, 4, 'A'}}}, // no way out before the award
         {S::Talk, 13, 21, GetOutOfHere, {}, {{3, 4, 'V'}}},
     };
 }
@@ -83,9 +83,13 @@ class PeromaticaContinued : public PeromaticaJourney, public ::testing::WithPara
 
 } // namespace
 
-TEST_F(PeromaticaJourney, FromArrivalToTheCrystalStaff) {
+// The town is left only through the vortex its award writes.
+TEST_F(PeromaticaJourney, FromArrivalToTheCrystalStaffAndOut) {
     playJourney("Peromatica", journey());
-    EXPECT_FALSE(G.CrystalStaff == false);
+    ASSERT_TRUE(G.CrystalStaff);
+    talkTo(town("Peromatica"), 3, 4);
+    EXPECT_TRUE(onView("Townselection"));
+    EXPECT_EQ(G.QuestItem, stages::NotBegun);
 }
 
 TEST_P(PeromaticaContinued, SavedBeforeThisStepTheQuestCanStillBeFinished) {
