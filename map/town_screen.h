@@ -21,9 +21,9 @@ class TownScreen;
 struct TownQuestHooks {
     // Answers the talk: appends lines with say(), edits the map and redraws, starts fights.
     // False when the talk has left the town (its exit vortex): the log is then left alone.
-    std::function<bool(TownScreen&)> talk;
-    std::function<void(TownScreen&)> weightTick;                 // tmrweight's tick
-    std::function<void(TownScreen&, int keyCode, int shift)> keyUp; // Form_KeyUp
+    std::function<bool(TownScreen&)> talk = {};
+    std::function<void(TownScreen&)> weightTick = {};                 // tmrweight's tick
+    std::function<void(TownScreen&, int keyCode, int shift)> keyUp = {}; // Form_KeyUp
 };
 // Sets the town's hooks in place of any before. False, and nothing kept, when no town has
 // that screen name.
