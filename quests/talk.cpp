@@ -40,7 +40,7 @@ const TownFolk kTownFolk[] = {
     {screens::Dalmuth, '7', '8', '9',
      "The door opens easily. It must be well oiled, since it makes no noise. You see the mayor standing "
      "inside.",
-     kThanksForBusiness, "Many towns in the old tales end in 'th', and Dalmuth would not be left out.", true,
+     kThanksForBusiness, "Many fantasy towns end in 'th', and Dalmuth would not be left out.", true,
      &GameState::PendantOfChanneling, "imgpendant", true, nullptr},
     {screens::Osgaloth, '6', '3', '8', "The door opens. It was really heavy, must be solid wood.",
      kThanksComeAgain, "Osgaloth borrows its name from a province of a game played online.", true,
@@ -54,7 +54,7 @@ const TownFolk kTownFolk[] = {
      "Take the word 'appalled', drop its first two letters, and Palleth is not far off.", false,
      &GameState::GoldenGloves, "imggloves", false, nullptr},
     {screens::Tyrolia, '8', '9', '7', "You open the door. Just like a normal person.", kThanksForBusiness,
-     "Tyrolia comes from the word 'tyrant'. Fitting, isn't it?", false, &GameState::RingOfValor, "imgring",
+     "The word 'tyrant' inspired the name, and its ending seemed fitting.", false, &GameState::RingOfValor, "imgring",
      false, nullptr},
     {screens::SCircle, '8', '9', '\0', nullptr, kThanksComeAgain,
      "The Stone Circle is named after a famous ring of standing stones from the ancient world.", false,

@@ -3,6 +3,8 @@
 
 #include "core/quest_stages.h"
 
+#include <algorithm>
+
 using namespace stages::osgaloth;
 
 namespace {
@@ -189,4 +191,28 @@ TEST_F(QuestJourneyTest, OsgalothWolfTakesTheHamAndFightsAsTheCommander) {
         << battle().txtmain.text();
     EXPECT_EQ(G.QuestItem, Ham);
     EXPECT_EQ(itemsShown(osgaloth), std::vector<std::string>{"imgham"});
+}
+
+TEST_F(QuestJourneyTest, OsgalothLeafIsTakenFromBelowOrUnderfootAtAnyStage) {
+    struct Case {
+        const char* stage;
+        int talkRow; // the cell talked to: the leaf itself, or the ground above it
+    };
+    const Case cases[] = {{FindLeaf, 23}, {FindLeaf, 22}, {stages::NotBegun, 23}, {GetLure, 22}};
+    TownScreen& osgaloth = town("Osgaloth");
+    arriveStrongIn("Osgaloth");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stage) + (c.talkRow == 23 ? ", from below" : ", underfoot"));
+        G.QuestItem = c.stage;
+        osgaloth.showItemsOfStage();
+        setCell(23, 4, 'L');
+        EXPECT_EQ(talkFromBelow("Osgaloth", c.talkRow, 4),
+                  logged("You found the leaf! Take it back to the apothecary for the medicine."));
+        EXPECT_EQ(G.QuestItem, GetMedicine);
+        EXPECT_EQ(cellAt(23, 4), 'B');
+        const std::vector<std::string> shown = itemsShown(osgaloth);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "imginvleaf"), shown.end());
+        for (const char* gone : {"imgleaf", "lblfind"})
+            EXPECT_EQ(std::find(shown.begin(), shown.end(), gone), shown.end()) << gone;
+    }
 }

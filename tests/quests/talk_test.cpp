@@ -23,20 +23,26 @@ struct TownFolk {
     char banker, innkeeper, apothecary; // '\0': none
     const char* bankThanks;
     const char* doorLine; // nullptr: "G" is no ordinary door
+    const char* noteTells; // what the banker's note on the town's name speaks of
 };
 
 const TownFolk kTowns[] = {
     {"Dalmuth", '7', '8', '9', kBusiness,
      "The door opens easily. It must be well oiled, since it makes no noise. You see the mayor standing "
-     "inside."},
-    {"Osgaloth", '6', '3', '8', kComeAgain, "The door opens. It was really heavy, must be solid wood."},
+     "inside.",
+     "fantasy towns end in 'th'"},
+    {"Osgaloth", '6', '3', '8', kComeAgain, "The door opens. It was really heavy, must be solid wood.",
+     "province"},
     {"Peromatica", '8', '9', '\0', kComeAgain,
-     "You use your incredible strength to open the door. You wonder why there isn't a doorman."},
+     "You use your incredible strength to open the door. You wonder why there isn't a doorman.",
+     "Spanish"},
     {"Palleth", '8', '9', '\0', kComeAgain,
-     "You kick the door open with your foot. What else would you use, your ear??"},
-    {"Tyrolia", '8', '9', '7', kBusiness, "You open the door. Just like a normal person."},
-    {"SCircle", '8', '9', '\0', kComeAgain, nullptr},
-    {"Ogrin", '8', '9', '7', kBusiness, "The doors opens silently. Strange."},
+     "You kick the door open with your foot. What else would you use, your ear??",
+     "'appalled'"},
+    {"Tyrolia", '8', '9', '7', kBusiness, "You open the door. Just like a normal person.",
+     "'tyrant' inspired the name, and its ending"},
+    {"SCircle", '8', '9', '\0', kComeAgain, nullptr, nullptr}, // its banker's own farewell
+    {"Ogrin", '8', '9', '7', kBusiness, "The doors opens silently. Strange.", "dragon"},
 };
 
 class TalkTest : public QuestTest {
@@ -75,6 +81,7 @@ TEST_F(TalkTest, EveryTownsBankerInnkeeperApothecaryAndDoorsServeByTalk) {
         } else {
             EXPECT_EQ(lastLine(town).rfind("The banker says, '", 0), 0u);
             EXPECT_NE(lastLine(town).find(G.NL + "Naming of Town Info: "), std::string::npos);
+            EXPECT_NE(lastLine(town).find(f.noteTells), std::string::npos) << lastLine(town);
         }
 
         // The inn, and the game saved from it.

@@ -2,6 +2,7 @@
 #include "quest_journey.h"
 
 #include "core/quest_stages.h"
+#include "platform/keys.h"
 
 using namespace stages::tyrolia;
 
@@ -118,4 +119,37 @@ TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
     EXPECT_EQ(platform::scriptedRandomLeft(), 1u);
     EXPECT_EQ(G.QuestItem, FightDeathKnight);
     platform::scriptRandom({});
+}
+
+TEST_F(QuestJourneyTest, TyroliaWeightManTrainsWhileTheMapKeysStillWork) {
+    TownScreen& tyrolia = town("Tyrolia");
+    arriveStrongIn("Tyrolia");
+    G.Money = 10000;
+    const std::int32_t strength = G.Strength;
+    boxes()
+        .yes("Hey there! Looks like you could use some strength training. Want to train? It costs 7500 coins.")
+        .ok("Okay, push against me as many times as you can in 5 seconds using the '8' key. Get ready... go!");
+    // Below the weight man; the talk key's release goes to the box the talk opens.
+    G.Char_Y = 4;
+    G.Char_X = 10;
+    tyrolia.keyPress('t');
+    ASSERT_EQ(boxes().pending(), 0u);
+    EXPECT_EQ(boxes().shown.end()[-2].title, "Weight Man");
+    ASSERT_TRUE(tyrolia.ATraining);
+    EXPECT_EQ(G.Money, 2500);
+
+    // The keypad 8 steps the character up as at any time, and its release is a push.
+    G.Char_Y = 9;
+    G.Char_X = 19;
+    for (int i = 0; i < 6; ++i) {
+        tyrolia.keyPress('8');
+        tyrolia.keyUp(platform::keys::Numpad8);
+    }
+    EXPECT_EQ(G.Char_Y, 3);
+    EXPECT_EQ(tyrolia.Pushes, 6);
+    platform::advance(5000);
+    EXPECT_FALSE(tyrolia.ATraining);
+    EXPECT_EQ(G.Strength, strength + 1);
+    EXPECT_EQ(lastLine(tyrolia),
+              "The weight man says, 'Not bad... you pushed 6 times. Try again sometime!' You gained 1 Strength!");
 }
