@@ -166,7 +166,16 @@ void Battle::Form_Load() {
     randomize();
 }
 
-void Battle::Form_Unload() { bmidiplayer.command("Close"); }
+// A fight that ends while the status sheet is in front (the enemy's answer came after the
+// sheet opened) leaves the sheet with no way back to it: "Return to Game" takes the place of
+// "Return to Battle", and the sheet's next second says whether it leads anywhere.
+void Battle::Form_Unload() {
+    bmidiplayer.command("Close");
+    if (Form* status = loadedScreen("Status")) {
+        if (auto* back = status->find<Button>("cmdrbattle")) back->setVisible(false);
+        if (auto* toGame = status->find<Button>("cmdreturn")) toGame->setVisible(true);
+    }
+}
 
 // The battle music starts again from the beginning each time the piece ends.
 void Battle::bmidiplayer_Completed(int notifyCode) {

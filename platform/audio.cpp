@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "form.h"
+#include "report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,10 +21,7 @@ std::string deviceId(const Control& c) { return c.form().name() + "." + c.name()
 AudioBackend& audio() { return *current(); }
 void setAudioBackend(std::unique_ptr<AudioBackend> backend) { current() = std::move(backend); }
 
-void reportSilence(const std::string& why) {
-    static std::set<std::string> said;
-    if (said.insert(why).second) std::fprintf(stderr, "varnholm: %s\n", why.c_str());
-}
+void reportSilence(const std::string& why) { reportOnce(why); }
 
 MidiDevice::MidiDevice(Form* owner, std::string name) : Control(owner, std::move(name), ControlKind::Midi) {}
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -81,6 +82,15 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return ss.str();
 }
 
+namespace {
+// The player may not write the file. The superuser may write anything, so for it a file
+// that nobody may write counts as protected.
+bool writeProtected(const std::string& path, const struct stat& st) {
+    if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return ::access(path.c_str(), W_OK) != 0;
+}
+} // namespace
+
 bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -89,9 +99,26 @@ bool writeFileAtomically(const std::string& path, const std::string& contents, s
     fs::path target(path);
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
+    // A file that is replaced keeps its mode, and one the player made read-only is left alone;
+    // a new file gets the usual mode, 0666 less the umask.
+    mode_t mode = 0;
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        if (writeProtected(path, old)) return fail(path + " is write-protected");
+        mode = old.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
     std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(tmpl.data());
     if (fd < 0) return fail("cannot create a file in " + dir.string());
+    if (::fchmod(fd, mode) != 0) {
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        return fail("cannot write " + path);
+    }
     const char* p = contents.data();
     std::size_t left = contents.size();
     while (left > 0) {

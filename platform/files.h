@@ -26,8 +26,9 @@ std::string findFileNoCase(const std::string& folder, const std::string& name);
 std::optional<std::string> readWholeFile(const std::string& path);
 
 // Replaces `path` with `contents` atomically: a temporary file in the same folder,
-// flushed, then renamed over the target. On failure the old file is untouched and the
-// reason is put into *error.
+// flushed, then renamed over the target. A replaced file keeps its mode, a new one gets
+// 0666 less the umask, and a write-protected file is not replaced. On failure the old file
+// is untouched and the reason is put into *error.
 bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error = nullptr);
 
 bool deleteFile(const std::string& path);

@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include "files.h"
+#include "report.h"
 
 #include <QImage>
 
@@ -60,6 +61,8 @@ ImagePtr findPicture(const std::string& screen, const std::string& name) {
     std::string path = findDataFile("pictures/" + screen, file);
     if (path.empty()) path = findDataFile("pictures/common", file);
     ImagePtr img = path.empty() ? nullptr : loadImageFile(path);
+    // The control then shows nothing: the player should hear why.
+    if (!img) reportOnce("picture " + name + " of " + screen + (path.empty() ? " not found" : " cannot be read"));
     cache[key] = img;
     return img;
 }

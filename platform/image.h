@@ -27,7 +27,8 @@ using ImagePtr = std::shared_ptr<const Image>;
 
 // Finds the picture a screen's control carries: pictures/<screen>/<name>.png, then
 // pictures/common/<name>.png, names matched without regard to case. Each file is read
-// once. A picture that cannot be found gives nullptr (the control then shows nothing).
+// once. A picture that cannot be found gives nullptr (the control then shows nothing), and
+// is reported once.
 ImagePtr findPicture(const std::string& screen, const std::string& name);
 
 // Reads a PNG file; nullptr when it cannot be read.

@@ -108,6 +108,8 @@ std::optional<std::string> runFileDialog(const FileDialogOptions& options, bool 
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Saving over a file replaces it without asking: the game's save dialog has no such question.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, save);
     if (!options.defaultExt.empty()) dlg.setDefaultSuffix(q(options.defaultExt));
     if (!options.fileName.empty()) dlg.selectFile(q(options.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;

@@ -114,6 +114,7 @@ const std::vector<Carried> kCarried = {
     {"Battle", 349, 256, {"ImgPriest"}},    {"Battle", 95, 253, {"imgrguard"}},
     {"Battle", 345, 304, {"imgeretharr"}},  {"Battle", 363, 272, {"imgskeletonc"}},
     {"Battle", 400, 254, {"imgkpolyform"}}, {"Battle", 410, 307, {"imgwpolyform"}},
+    {"Battle", 1, 1, {"imgnothing"}},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/image.h"
 
 #include <filesystem>
+#include <fstream>
 
 using platform::Form;
 
@@ -205,6 +206,20 @@ TEST_F(SaveScreensTest, FailedWriteSaysSoAndNeverStatusSaved) {
     EXPECT_FALSE(platform::fileExists(path));
     // No temporary file is left behind either.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tempDir()), {}), 0);
+}
+
+// The player made the saved game read-only: it is not replaced, and the game says so.
+TEST_F(SaveScreensTest, AWriteProtectedSaveIsLeftAsItWas) {
+    playIn(sampleGame());
+    const std::string path = tempDir() + "/SaveGame.vrh";
+    std::ofstream(path) << "an older game";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    boxes().saveFile(path).ok();
+    ASSERT_TRUE(quit().cmdsave.click());
+    EXPECT_EQ(lastBox().text.rfind("The game could not be saved", 0), 0u) << lastBox().text;
+    EXPECT_EQ(lastBox().title, "Error");
+    EXPECT_EQ(platform::readWholeFile(path), "an older game");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tempDir()), {}), 1);
 }
 
 TEST_F(SaveScreensTest, GoBackShowsTheStatusSheetThenTheTown) {

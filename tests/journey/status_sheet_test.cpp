@@ -4,7 +4,9 @@
 
 #include "core/shared_procedures.h"
 #include "core/status.h"
+#include "core/townselection.h"
 
+#include "platform/random.h"
 #include "platform/screens.h"
 
 namespace {
@@ -184,4 +186,27 @@ TEST_F(JourneyTest, TheStatusSheetLeftBesideTheTownIsNoWayOutOfTheUnderworld) {
     EXPECT_EQ(G.HP, 150);
     platform::advance(1000);
     EXPECT_TRUE(status.cmdreturn.enabled());
+}
+
+// The sheet opened between a blow and the enemy's answer: that answer (a dark enemy's win)
+// ends the fight while the sheet is in front. The sheet then offers no way back to it.
+TEST_F(JourneyTest, AFightThatEndsBehindTheStatusSheetLeavesNoWayBackToIt) {
+    beginKnightGame();
+    auto& status = platform::screenAs<Status>("Status");
+    ASSERT_TRUE(platform::screenAs<Townselection>("Townselection").mnugexp.click());
+    platform::scriptRandom({0.05}); // the menu's draw: a Reaper
+    boxes().ok("You find a Reaper");
+    ASSERT_TRUE(battle().mnudeadly.click());
+    settle();
+    G.HP = 1;
+    ASSERT_TRUE(battle().cmdslash.click()); // the Reaper answers a millisecond later
+    ASSERT_TRUE(battle().mnustats.click());
+    ASSERT_TRUE(status.cmdrbattle.visible());
+    settle();
+    ASSERT_FALSE(isLoaded("Battle")) << "the Reaper's win ended the fight";
+
+    EXPECT_FALSE(status.cmdrbattle.visible());
+    EXPECT_FALSE(status.cmdrbattle.click());
+    EXPECT_FALSE(isLoaded("Battle")) << "no new fight against no enemy";
+    EXPECT_EQ(G.EnemyName, "");
 }

@@ -1,10 +1,13 @@
 #include "support/headless.h"
 
+#include "platform/image.h"
+#include "platform/report.h"
 #include "platform/seqfile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -79,6 +82,44 @@ TEST_F(FilesTest, AtomicWriteReplacesOrLeavesTheOldFile) {
     EXPECT_FALSE(fileExists(path));
 }
 
+namespace {
+unsigned modeOf(const std::string& path) {
+    return static_cast<unsigned>(std::filesystem::status(path).permissions() & std::filesystem::perms::mask);
+}
+} // namespace
+
+// A new file gets the usual mode (0666 less the umask), a replaced file keeps its own, and a
+// file made read-only is not replaced at all.
+TEST_F(FilesTest, AtomicWriteGivesTheUsualModeAndKeepsAReplacedFilesMode) {
+    const std::string path = tempDir() + "/SaveGame.vrh";
+    struct Case {
+        mode_t umask;
+        unsigned existing; // 0: no file yet
+        bool written;
+        unsigned after;
+    };
+    const Case cases[] = {
+        {022, 0, true, 0644}, {077, 0, true, 0600}, {002, 0, true, 0664},
+        {077, 0640, true, 0640}, {022, 0600, true, 0600}, {022, 0666, true, 0666},
+        {022, 0444, false, 0444}, {022, 0400, false, 0400},
+    };
+    const mode_t saved = ::umask(022);
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        if (c.existing) {
+            std::ofstream(path) << "old";
+            std::filesystem::permissions(path, static_cast<std::filesystem::perms>(c.existing));
+        }
+        ::umask(c.umask);
+        std::string error;
+        EXPECT_EQ(writeFileAtomically(path, "new", &error), c.written) << std::oct << c.existing;
+        EXPECT_EQ(modeOf(path), c.after) << std::oct << c.umask << " " << c.existing;
+        EXPECT_EQ(readWholeFile(path), c.written ? "new" : "old");
+        if (!c.written) { EXPECT_NE(error.find("write-protected"), std::string::npos) << error; }
+    }
+    ::umask(saved);
+}
+
 TEST_F(FilesTest, DataFilesAreFoundWithoutRegardToCase) {
     std::string dir = tempDir();
     std::filesystem::create_directories(dir + "/sounds");
@@ -88,6 +129,17 @@ TEST_F(FilesTest, DataFilesAreFoundWithoutRegardToCase) {
     EXPECT_NE(findDataFile("sounds", "DEATH ATTACK.WAV"), "");
     EXPECT_EQ(findDataFile("sounds", "../sounds/Death attack.wav"), ""); // a name never climbs out
     EXPECT_EQ(findDataFile("sounds", "missing.wav"), "");
+}
+
+TEST_F(FilesTest, AMissingPictureIsReportedOnce) {
+    setDataFolder(tempDir());
+    const std::size_t before = reportedProblems().size();
+    EXPECT_EQ(findPicture("Dalmuth", "imgmissingfarmer"), nullptr);
+    EXPECT_EQ(findPicture("Dalmuth", "imgmissingfarmer"), nullptr);
+    ASSERT_EQ(reportedProblems().size(), before + 1);
+    EXPECT_EQ(reportedProblems().back(), "picture imgmissingfarmer of Dalmuth not found");
+    EXPECT_EQ(findPicture("Ogrin", "imgmissingfarmer"), nullptr);
+    EXPECT_EQ(reportedProblems().size(), before + 2);
 }
 
 TEST(RandomTest, ReseedingBeforeEveryTryKeepsASearchMoving) {
