@@ -3,6 +3,7 @@
 #   tools/setup.sh play   install what the game needs, build a release build, start the game
 #   tools/setup.sh test   install what the tests need, build with sanitizers, run the whole suite headless,
 #                         then fuzz the saved-game reader for a minute
+#   tools/setup.sh review build the review screenshots (docs/review/) under a virtual X server
 #   tools/setup.sh deps [play|test]   only install the Debian packages
 set -euo pipefail
 
@@ -22,6 +23,8 @@ test_packages=(
   clang libclang-rt-14-dev
 )
 bench_packages=(hyperfine valgrind)
+# A virtual X server and a window manager, so screenshots show the windows' title bars.
+review_packages=(xvfb openbox)
 
 install_packages() {
   local missing=()
@@ -44,6 +47,7 @@ case "$mode" in
     case "${2:-test}" in
       play) install_packages "${play_packages[@]}" ;;
       bench) install_packages "${test_packages[@]}" "${bench_packages[@]}" ;;
+      review) install_packages "${test_packages[@]}" "${review_packages[@]}" ;;
       *) install_packages "${test_packages[@]}" ;;
     esac
     ;;
@@ -73,8 +77,15 @@ case "$mode" in
     cmake --build --preset release -j "$jobs"
     "$root/bench/run.sh" "$root/build/release"
     ;;
+  review)
+    install_packages "${test_packages[@]}" "${review_packages[@]}"
+    cd "$root"
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev -j "$jobs" --target review_shots
+    tools/review_shots.sh "$root/build/dev" "${2:-$root/docs/review}"
+    ;;
   *)
-    echo "usage: $0 play|test|bench|deps" >&2
+    echo "usage: $0 play|test|bench|review|deps" >&2
     exit 2
     ;;
 esac

@@ -26,7 +26,7 @@ std::vector<Entry> readManifest(const QString& path)
     while (!in.atEnd()) {
         const QString line = in.readLine().section('#', 0, 0).simplified();
         const QStringList w = line.split(' ', Qt::SkipEmptyParts);
-        if (w.size() == 4)
+        if (w.size() >= 4) // a map figure's "on <ground picture>" changes nothing here
             entries.push_back({w[0], w[1], w[2].toInt(), w[3].toInt()});
     }
     return entries;

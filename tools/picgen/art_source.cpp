@@ -42,9 +42,11 @@ std::vector<ManifestEntry> readManifest(const std::string& path)
         const auto w = words(line);
         if (w.empty())
             continue;
-        if (w.size() != 4)
+        // <Screen> <ControlName> <width> <height> [on <ground picture>]
+        const bool standing = w.size() == 6 && w[4] == "on";
+        if (w.size() != 4 && !standing)
             throw std::runtime_error("bad manifest line: " + line);
-        entries.push_back({w[0], w[1], std::stoi(w[2]), std::stoi(w[3])});
+        entries.push_back({w[0], w[1], std::stoi(w[2]), std::stoi(w[3]), standing ? w[5] : ""});
     }
     return entries;
 }

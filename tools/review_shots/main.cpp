@@ -1,0 +1,158 @@
+// review_shots: pictures of the game's windows for review, written to a folder:
+//   captions.png  a town and the battle screen, with their title bars
+//   boxes.png     three small message boxes, each with its title bar
+//   towns.png     each town's view with every figure of the town standing on its ground
+// Run it under an X server with a window manager (tools/review_shots.sh), so the title
+// bars are drawn.
+#include "battle/battle_screen.h"
+#include "core/game_state.h"
+#include "map/register_screens.h"
+#include "map/town_screen.h"
+
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/qt/run.h"
+#include "platform/screens.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Lets the window manager map and decorate the windows.
+void settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+QImage toQImage(const platform::Image& img) {
+    return QImage(reinterpret_cast<const uchar*>(img.pixels.data()), img.width, img.height, img.width * 4,
+                  QImage::Format_ARGB32)
+        .copy();
+}
+
+QImage grabScreen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+// The box as the game shows it, cut from the screen with a margin around its frame.
+QImage shotOfBox(const std::string& text, const std::string& title) {
+    QImage shot;
+    QTimer::singleShot(800, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        QRect frame = box->frameGeometry().adjusted(-12, -12, 12, 12);
+        shot = grabScreen().copy(frame);
+        if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->done(0);
+    });
+    platform::dispatch([&] { platform::msgBox(text, title); });
+    return shot;
+}
+
+QImage sideBySide(const std::vector<std::pair<std::string, QImage>>& shots, int gap) {
+    int width = gap, height = 0;
+    for (const auto& [label, img] : shots) {
+        width += img.width() + gap;
+        height = std::max(height, img.height());
+    }
+    QImage sheet(width, height + 2 * gap + 18, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    int x = gap;
+    for (const auto& [label, img] : shots) {
+        p.drawText(x, gap + 4, QString::fromStdString(label));
+        p.drawImage(x, gap + 18, img);
+        x += img.width() + gap;
+    }
+    return sheet;
+}
+
+void save(const QImage& img, const std::string& folder, const std::string& name) {
+    const std::string path = folder + "/" + name;
+    if (!img.save(QString::fromStdString(path))) std::cerr << "review_shots: cannot write " << path << "\n";
+}
+
+// Every figure of the town (people and monsters) on the ground cells around the character.
+void crowdTheView(TownScreen& town) {
+    std::string figures;
+    for (const LetterPicture& lp : town.data().letters) {
+        const char c = lp.letter;
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::string("!@#$%^&").find(c) != std::string::npos)
+            figures += c;
+    }
+    std::size_t next = 0;
+    for (int dy = -3; dy <= 3 && !figures.empty(); ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const int row = static_cast<int>(G.Char_Y) + 1 + dy, column = static_cast<int>(G.Char_X) + 1 + dx;
+            const char here = cellAt(row, column);
+            if ((dx || dy) && here >= 'A' && here <= 'D' && (dx + dy) % 2 == 0) {
+                setCell(row, column, figures[next++ % figures.size()]);
+            }
+        }
+    }
+    town.Draw_Position();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: review_shots <output folder>\n";
+        return 2;
+    }
+    const std::string out = argv[1];
+    platform::QtSession session(true);
+    platform::setDataFolder(VARNHOLM_DATA_DIR);
+    registerMapScreens();
+    platform::registerScreen("Battle", [] { return std::make_unique<Battle>(); });
+    G.CharType = "Knight";
+    G.CharName = "Aster";
+    G.FreeBattle = "On";
+
+    // The towns first: each view crowded with the town's figures, on its own ground.
+    std::vector<std::pair<std::string, QImage>> views;
+    platform::Form* shown = nullptr;
+    for (const char* name : {"Dalmuth", "Osgaloth", "Peromatica", "Palleth", "Tyrolia", "SCircle", "Ogrin"}) {
+        G.Location = name;
+        auto& town = platform::screenAs<TownScreen>(name);
+        G.Char_X = name == std::string("SCircle") ? 10 : 8;
+        platform::dispatch([&] { town.show(); });
+        platform::dispatch([&] {
+            // A few steps in, where the view is all town.
+            if (name != std::string("SCircle")) {
+                G.Char_X = 10;
+                G.Char_Y = 8;
+            }
+            crowdTheView(town);
+        });
+        if (shown) platform::dispatch([&] { shown->hide(); });
+        shown = &town;
+        settle(300);
+        views.push_back({name, toQImage(session.grab(town)).copy(0, 0, 224, 224)});
+    }
+    save(sideBySide(views, 12), out, "towns.png");
+
+    // The captions: a town and the battle screen.
+    platform::dispatch([] { platform::screen("Battle").show(); });
+    settle(1500);
+    save(grabScreen(), out, "captions.png");
+
+    save(sideBySide({{"", shotOfBox("Enemy encountered!", "")},
+                     {"", shotOfBox("You die.", "")},
+                     {"", shotOfBox("Not a valid saved game", "Error")}},
+                    12),
+         out, "boxes.png");
+    return 0;
+}
