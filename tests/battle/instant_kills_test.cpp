@@ -171,6 +171,7 @@ TEST_F(InstantKillsTest, TimeEraseLostAgainstADarkEnemyOpensTheUnderworld) {
 
 TEST_F(InstantKillsTest, TimeEraseLostAgainstAnOrcLeavesTheChoice) {
     fight("Wizard", 20, "Orc");
+    G.Experience = 77; // only the Quorona teaches in the exchanges
     G.HP = 10;
     G.EnemyLife = 100000;
     G.EnemyDamageMin = 250;
@@ -188,7 +189,27 @@ TEST_F(InstantKillsTest, TimeEraseLostAgainstAnOrcLeavesTheChoice) {
     EXPECT_FALSE(battle().mnulifepotion.enabled());
     EXPECT_EQ(battle().imgload.assetName(), "imgnothing");
     EXPECT_EQ(G.EnemyName, "Orc");
+    EXPECT_EQ(G.Experience, 77);
     EXPECT_EQ(battle().txtmain.text().substr(battle().txtmain.text().size() - 4), NL + NL);
+}
+
+// Polyform is no dark enemy of Time Erase: lost against him, the choice stays.
+TEST_F(InstantKillsTest, TimeEraseLostAgainstPolyformLeavesTheChoice) {
+    for (const char* polyform : {"KPolyform", "WPolyform"}) {
+        SCOPED_TRACE(polyform);
+        SetUp();
+        makeCharacter("Wizard", 20);
+        startForcedFight(polyform, {0});
+        ASSERT_TRUE(battle().cmdterase.enabled());
+        G.HP = 10;
+        boxes().ok("You are dead.").ok();
+        script({0.0, 0.0});
+        ASSERT_TRUE(battle().cmdterase.click());
+        EXPECT_TRUE(battle().loaded());
+        EXPECT_TRUE(battle().mnudfairy.enabled());
+        EXPECT_TRUE(battle().mnuuworld.enabled());
+        EXPECT_EQ(G.EnemyName, polyform);
+    }
 }
 
 TEST_F(InstantKillsTest, TimeEraseCanWinWhileKillingThePlayer) {

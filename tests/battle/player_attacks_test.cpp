@@ -69,6 +69,61 @@ TEST_F(PlayerAttacksTest, TheRollsAndTheTalismansBoost) {
     }
 }
 
+// Each action once against the Quorona with no talisman, and once against an Orc with every
+// talisman: the blow teaches the Quorona its damage and nothing else, its own talisman boosts
+// it (and no other), the Pendant lowers its cost, and it plays its own sound.
+TEST_F(PlayerAttacksTest, EveryActionsExperienceBoostCostAndSound) {
+    enum Talisman { None, Sheath, Staff };
+    struct Case {
+        const char* type;
+        const char* button;
+        Talisman boost;
+        int cost, pendantCost;
+        const char* sound;
+    } cases[] = {
+        {"Knight", "cmdslash", Sheath, 0, 0, "slash.wav"},
+        {"Knight", "cmdarrows", None, 0, 0, "arrow.wav"},
+        {"Knight", "cmdmswing", Sheath, 0, 0, "Magic Swing.wav"},
+        {"Knight", "cmdscombo", Sheath, 0, 0, "slash combo-1.wav"},
+        {"Knight", "cmdspower", Sheath, 0, 0, "sword power.wav"},
+        {"Wizard", "cmdlightning", Staff, 0, 0, "lightning.wav"},
+        {"Wizard", "cmdfireball", Staff, 90, 50, "fireball.wav"},
+        {"Wizard", "cmdebolt", Staff, 700, 400, "Energy Bolt.wav"},
+        {"Wizard", "cmdaerir", Staff, 6000, 3500, "aerir.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SetUp();
+        fight(c.type, 50, 100, 200, "Quorona");
+        G.MP = 10000;
+        G.Experience = 10;
+        blow(battle().button(c.button), {0.5});
+        const int plain = G.PlayerDamage;
+        EXPECT_EQ(G.Experience, 10 + plain);
+        EXPECT_EQ(G.MP, 10000 - c.cost);
+        EXPECT_EQ(wavs(), std::vector<std::string>{c.sound});
+
+        SetUp();
+        fight(c.type, 50, 100, 200, "Orc");
+        G.SheathOfKingAster = G.CrystalStaff = G.PendantOfChanneling = true;
+        G.MP = 10000;
+        G.Experience = 10;
+        blow(battle().button(c.button), {0.5});
+        EXPECT_EQ(G.PlayerDamage, c.boost == None ? plain : static_cast<int>(plain * 1.15));
+        EXPECT_EQ(G.Experience, 10);
+        EXPECT_EQ(G.MP, 10000 - c.pendantCost);
+        EXPECT_EQ(wavs(), std::vector<std::string>{c.sound});
+
+        // Only the action's own talisman boosts it.
+        SetUp();
+        fight(c.type, 50, 100, 200, "Orc");
+        G.SheathOfKingAster = c.boost == Staff;
+        G.CrystalStaff = c.boost == Sheath;
+        blow(battle().button(c.button), {0.5});
+        EXPECT_EQ(G.PlayerDamage, plain);
+    }
+}
+
 TEST_F(PlayerAttacksTest, SpellsCostTheirMagicAndThePendantLowersIt) {
     struct Case {
         const char* button;
@@ -143,17 +198,17 @@ TEST_F(PlayerAttacksTest, EveryBlowAgainstTheQuoronaTeachesItsDamage) {
 TEST_F(PlayerAttacksTest, SwordPowerFollowsTheSwordWord) {
     struct Case {
         const char* word;
-        int damage; // Min 100, Max 200, r 0.5
+        int damage; // Min 100, Max 300, r 0.5: each sword rolls its own way
         const char* opening;
     } cases[] = {
-        {"BELORIN", 450, "Gladonthard blazes with blue fire"},
-        {"DURNOS", 450, "Uthler blazes with yellow fire"},
-        {"Durnos", 450, "Uthler blazes with yellow fire"},
-        {"palve", 450, "Valrath blazes with black fire"},
+        {"BELORIN", 600, "Gladonthard blazes with blue fire"}, // 0.5 x (3 x 300 - 100) + 2 x 100
+        {"DURNOS", 550, "Uthler blazes with yellow fire"},     // 0.5 x (2 x 300 - 100) + 3 x 100
+        {"Durnos", 550, "Uthler blazes with yellow fire"},
+        {"palve", 650, "Valrath blazes with black fire"},      // 0.5 x (4 x 300 - 100) + 100
     };
     for (const Case& c : cases) {
         SetUp();
-        fight("Knight", 30, 100, 200);
+        fight("Knight", 30, 100, 300);
         G.SwordWord = c.word;
         blow(battle().cmdspower, {0.5});
         EXPECT_EQ(G.PlayerDamage, c.damage) << c.word;
@@ -198,6 +253,7 @@ TEST_F(PlayerAttacksTest, TheXenirSwordStrikesInTwenties) {
     G.DamageMax = 200;
     G.WeaponPower = 3;
     G.EnemyLife = 100000;
+    G.SheathOfKingAster = true; // no boost for the Xenir Sword
     sound().clear();
     blow(battle().cmdxenir, {0.505});
     EXPECT_EQ(G.PlayerDamage, 3000); // 20 x 150

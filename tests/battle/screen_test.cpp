@@ -76,15 +76,22 @@ TEST_F(BattleTest, UnloadingClosesTheMusicAndNoNoticeRestartsIt) {
 TEST_F(BattleTest, GoBackShowsTheTownAndStartsItsMusicAgain) {
     makeCharacter("Knight", 1);
     G.Location = "Dalmuth";
+    auto& music = platform::screenAs<Music>("Music");
+    music.load();
+    music.hide();
     platform::screen("Dalmuth").load();
     openFreeBattles();
-    script({0});
+    script({0.99}); // the last of Dalmuth's three pieces
     sound().clear();
     clickAndRun(battle().cmdgotown);
     EXPECT_FALSE(battle().loaded());
     EXPECT_TRUE(platform::screen("Dalmuth").visible());
     EXPECT_EQ(G.FreeBattle, "Off");
     EXPECT_FALSE(battle().tmranticheat.on());
+    platform::advance(25); // the music screen's play timer
+    EXPECT_EQ(music.Midi, "vrh3.mid");
+    EXPECT_EQ(sound().commandsOf("Music.midiplayer"), (std::vector<std::string>{"Open", "Play"}));
+    EXPECT_EQ(music.midiplayer.fileName, "vrh3.mid");
     script({});
 }
 
@@ -237,6 +244,41 @@ TEST_F(BattleTest, TheScreenVariablesOutliveAnUnload) {
     startForcedFight("Wolf", {0, 0, 0});
     EXPECT_EQ(battle().txtmain.text().rfind("A strange green aura", 0), 0u);
     EXPECT_EQ(battle().Takeamount, 2900);
+}
+
+// Every control where the screen's layout puts it, given as the layout gives it: in twips,
+// fifteen to a pixel.
+TEST_F(BattleTest, EveryControlInItsPlace) {
+    struct Place {
+        const char* control;
+        int left, top, width, height;
+    } places[] = {
+        {"cmdlightning", 120, 480, 1455, 615}, {"cmdfireball", 120, 1200, 1455, 615},
+        {"cmdebolt", 120, 1920, 1455, 615},    {"cmdterase", 120, 2640, 1455, 615},
+        {"cmdaerir", 120, 3360, 1455, 615},    {"cmddshock", 120, 4080, 1455, 615},
+        {"cmdslash", 1680, 480, 1455, 615},    {"cmdarrows", 1680, 1200, 1455, 615},
+        {"cmdmswing", 1680, 1920, 1455, 615},  {"cmdscombo", 1680, 2640, 1455, 615},
+        {"cmdspower", 1680, 3360, 1455, 615},  {"cmddslash", 1680, 4080, 1455, 615},
+        {"cmdxenir", 840, 0, 1335, 375},       {"cmdgotown", 3600, 1800, 1215, 615},
+        {"cmdpictures", 3240, 3720, 1455, 615}, {"lblehp", 3240, 240, 1935, 975},
+        {"txtmain", 5400, 240, 4935, 2775},    {"imgload", 4920, 3120, 5415, 4455},
+        {"lbllevel", 0, 5640, 2295, 615},      {"lbllife", 0, 6360, 2295, 615},
+        {"lblmagic", 0, 7080, 2295, 615},      {"lblmoney", 0, 4920, 2175, 495},
+        {"lblexperience", 2400, 6720, 2175, 735},
+    };
+    makeCharacter("Knight", 1);
+    openFreeBattles();
+    EXPECT_EQ(battle().clientWidth(), 10305 / 15);
+    EXPECT_EQ(battle().clientHeight(), 7590 / 15);
+    for (const Place& p : places) {
+        const platform::Control* c = battle().findControl(p.control);
+        ASSERT_NE(c, nullptr) << p.control;
+        const platform::Rect& g = c->geometry();
+        EXPECT_EQ(g.left, p.left / 15) << p.control;
+        EXPECT_EQ(g.top, p.top / 15) << p.control;
+        EXPECT_EQ(g.width, p.width / 15) << p.control;
+        EXPECT_EQ(g.height, p.height / 15) << p.control;
+    }
 }
 
 TEST_F(BattleTest, ALargePictureKeepsTheFrameAsLaidOut) {

@@ -84,9 +84,27 @@ TEST_F(BattleTest, EveryEnemyOfTheCatalogueAtItsLowestAndHighestDraws) {
             EXPECT_EQ(opens[opens.size() - 2].command, "Open");
             EXPECT_EQ(opens[opens.size() - 2].file, v == kLow ? c.music0 : c.music1);
             EXPECT_EQ(opens.back().command, "Play");
-            bool instantKillsOff = boss(c.name) || std::string(c.name) == "Quorona";
-            EXPECT_FALSE(battle().cmddslash.enabled() && instantKillsOff);
             EXPECT_EQ(battle().Deadlier, 0);
+        }
+    }
+}
+
+// Death Slash and Death Shock come at Level 41, against every enemy but the four bosses and
+// the Quorona.
+TEST_F(BattleTest, TheInstantKillsAgainstEveryEnemyOfTheCatalogue) {
+    for (const CatalogueCase& c : kCatalogue) {
+        for (const char* type : {"Knight", "Wizard"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + type);
+            SetUp();
+            makeCharacter(type, 41);
+            boxes().acceptUnscriptedMessages = true;
+            platform::seedRandom(7);
+            G.FreeBattle = "Off";
+            G.EnemyName = c.name;
+            battle().show();
+            settle();
+            const bool offered = !boss(c.name) && std::string(c.name) != "Quorona";
+            EXPECT_EQ(battle().button(type == std::string("Knight") ? "cmddslash" : "cmddshock").enabled(), offered);
         }
     }
 }

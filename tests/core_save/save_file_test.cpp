@@ -255,6 +255,38 @@ TEST(SaveFile, ToleratesLineFeedsAloneAndATrailingEmptyLine) {
     EXPECT_EQ(readSavedGame(text + "\r\n").verdict, LoadVerdict::Accepted);
 }
 
+// What the reader allows beyond what the game writes (see SAVE_FORMAT.md) loads the same game,
+// and that game saves back to the game's own spelling.
+TEST(SaveFile, LooseSpellingLoadsTheSameGameAndSavesBack) {
+    using Edit = std::function<std::string(const std::string&)>;
+    struct Case {
+        const char* what;
+        Edit edit;
+    };
+    const std::string good = writeSavedGame(sampleGame()).text;
+    const std::vector<Case> cases = {
+        {"blanks before the header", [](const std::string& f) { return withLine(f, 0, "  \"Real: Varnholm by Torvik Quenn\""); }},
+        {"text after the header's closing quote",
+         [](const std::string& f) { return withLine(f, 0, "\"Real: Varnholm by Torvik Quenn\" v2"); }},
+        {"the header's closing quote missing", [](const std::string& f) { return withLine(f, 0, "\"Real: Varnholm by Torvik Quenn"); }},
+        {"blanks around a number", [](const std::string& f) { return withField(f, 4, "  1201 "); }},
+        {"leading zeros", [](const std::string& f) { return withField(f, 3, "0059"); }},
+        {"blanks around a Boolean", [](const std::string& f) { return withField(f, 13, " #FALSE# "); }},
+        {"text after a closing quote", [](const std::string& f) { return withField(f, 28, "\"Brand\"x"); }},
+        {"blanks before the row count", [](const std::string& f) { return withLine(f, 2, " 50"); }},
+    };
+    const LoadResult original = readSavedGame(good);
+    ASSERT_EQ(original.verdict, LoadVerdict::Accepted);
+    for (const Case& c : cases) {
+        LoadResult r = readSavedGame(c.edit(good));
+        ASSERT_EQ(r.verdict, LoadVerdict::Accepted) << c.what << ": " << r.problem;
+        EXPECT_TRUE(r.game == original.game) << c.what;
+        SaveText back = writeSavedGame(r.game);
+        ASSERT_TRUE(back.ok) << c.what;
+        EXPECT_EQ(back.text, good) << c.what;
+    }
+}
+
 // A game the file cannot hold is refused, and no text is produced for it.
 TEST(SaveFile, RefusesWhatTheFileCannotHold) {
     struct Case {
