@@ -1,7 +1,7 @@
 // review_shots: pictures of the game's windows for review, written to a folder:
 //   captions.png  a town and the battle screen, with their title bars
 //   boxes.png     three small message boxes, each with its title bar
-//   towns.png     each town's view with every figure of the town standing on its ground
+//   towns.png     each town's view with the town's monsters standing on its ground
 // Run it under an X server with a window manager (tools/review_shots.sh), so the title
 // bars are drawn.
 #include "battle/battle_screen.h"
@@ -53,7 +53,7 @@ QImage shotOfBox(const std::string& text, const std::string& title) {
     QTimer::singleShot(800, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box) return;
-        QRect frame = box->frameGeometry().adjusted(-12, -12, 12, 12);
+        QRect frame = box->frameGeometry().adjusted(-12, -40, 12, 12);
         shot = grabScreen().copy(frame);
         if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->done(0);
     });
@@ -84,13 +84,12 @@ void save(const QImage& img, const std::string& folder, const std::string& name)
     if (!img.save(QString::fromStdString(path))) std::cerr << "review_shots: cannot write " << path << "\n";
 }
 
-// Every figure of the town (people and monsters) on the ground cells around the character.
+// The town's monsters on the ground cells around the character (its townsfolk stand where
+// the town has them).
 void crowdTheView(TownScreen& town) {
     std::string figures;
     for (const LetterPicture& lp : town.data().letters) {
-        const char c = lp.letter;
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::string("!@#$%^&").find(c) != std::string::npos)
-            figures += c;
+        if (lp.letter >= 'a' && lp.letter <= 'z') figures += lp.letter;
     }
     std::size_t next = 0;
     for (int dy = -3; dy <= 3 && !figures.empty(); ++dy) {
@@ -119,6 +118,8 @@ int main(int argc, char** argv) {
     platform::registerScreen("Battle", [] { return std::make_unique<Battle>(); });
     G.CharType = "Knight";
     G.CharName = "Aster";
+    G.Level = 1;
+    G.HP = 600; // alive, or the battle screen's watch says so in a box
     G.FreeBattle = "On";
 
     // The towns first: each view crowded with the town's figures, on its own ground.
@@ -144,9 +145,14 @@ int main(int argc, char** argv) {
     }
     save(sideBySide(views, 12), out, "towns.png");
 
-    // The captions: a town and the battle screen.
+    // The captions: a town and the battle screen, side by side.
     platform::dispatch([] { platform::screen("Battle").show(); });
-    settle(1500);
+    settle(800);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle().startsWith("Battlefield")) w->move(560, 40);
+        if (w->isVisible() && w->windowTitle().startsWith("Overworld")) w->move(10, 40);
+    }
+    settle(800);
     save(grabScreen(), out, "captions.png");
 
     save(sideBySide({{"", shotOfBox("Enemy encountered!", "")},
