@@ -7,3 +7,5 @@
 int drawBelow(int n);
 // The greatest whole number not above v, held within the 64-bit range (NaN gives 0).
 std::int64_t floorWhole(double v);
+// field := the floor of field x factor, stored through the checked helper.
+void multiplyDown(std::int32_t& field, double factor);

@@ -47,8 +47,6 @@ const Introduction* introductionFor(int deadlier) {
     return nullptr;
 }
 
-void multiplyDown(std::int32_t& field, double factor) { store(field, floorWhole(field * factor)); }
-
 } // namespace
 
 void Battle::tmrbattle_Timer() {

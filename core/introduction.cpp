@@ -164,8 +164,9 @@ void Introduction::cmdquit_KeyDown(int keyCode, int) {
 }
 
 void Introduction::Label3_Click() {
-    msgBox("Varnholm was created on Thursday, June 27, 2002, 3:17:42 PM and finished on August 5th, 2005, 2:11:29 PM. "
-           "The whole program was coded by Torvik Quenn.");
+    msgBox(std::string("Varnholm was created on Thursday, June 27, 2002, 3:17:42 PM and finished on August 5th, 2005, "
+                       "2:11:29 PM. ") +
+           kCreatorLine);
 }
 
 // Closing the title screen's window ends the program.

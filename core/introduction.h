@@ -4,6 +4,9 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+// Who made the game, as the title screen's hidden label and the credits say it.
+inline constexpr const char* kCreatorLine = "The whole program was coded by Torvik Quenn.";
+
 class Introduction : public platform::Form {
 public:
     Introduction();

@@ -70,9 +70,21 @@ std::string Button::shownCaption() const {
 void Button::setFocus() { form().setFocusTo(this); }
 bool Button::hasFocus() const { return form().focused() == this; }
 
+void Button::setBackColor(Color c) {
+    back_ = c;
+    changed();
+}
+
+void Button::setForeColor(Color c) {
+    fore_ = c;
+    changed();
+}
+
 void Button::reset() {
     Clickable::reset();
     caption_.clear();
+    back_ = kButtonFace;
+    fore_ = kWindowText;
 }
 
 Label::Label(Form* owner, std::string name) : Clickable(owner, std::move(name), ControlKind::Label) {}

@@ -76,10 +76,17 @@ public:
     void setFocus();
     bool hasFocus() const;
     std::function<void(int keyCode, int shift)> onKeyDown;
+    // The face colour; the default is the system's button face.
+    Color backColor() const { return back_; }
+    Color foreColor() const { return fore_; }
+    void setBackColor(Color c);
+    void setForeColor(Color c);
     void reset() override;
 
 private:
     std::string caption_;
+    Color back_ = kButtonFace;
+    Color fore_ = kWindowText;
 };
 
 class Label : public Clickable {

@@ -1,7 +1,9 @@
 #include "dialogs.h"
 
+#include "controls.h"
 #include "screens.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -48,6 +50,51 @@ std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::str
 std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
     return inputBoxRaw(prompt, title, defaultText).value_or("");
 }
+
+std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt, const std::string& title,
+                            const std::string& defaultText) {
+    auto answer = dialogs().inputClearOf(keepClear, prompt, title.empty() ? kGameTitle : title, defaultText);
+    repaintShownScreens();
+    return answer.value_or("");
+}
+
+std::optional<std::string> DialogBackend::inputClearOf(const Control&, const std::string& prompt,
+                                                       const std::string& title, const std::string& defaultText) {
+    return input(prompt, title, defaultText);
+}
+
+Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area) {
+    const int gap = 8;
+    const int areaRight = area.left + area.width;
+    const int areaBottom = area.top + area.height;
+    const int clearRight = keepClear.left + keepClear.width;
+    const int clearBottom = keepClear.top + keepClear.height;
+    // Held inside the area along one axis, as far as the area reaches.
+    auto within = [](int want, int size, int low, int high) { return std::max(low, std::min(want, high - size)); };
+    const int middleY = within(keepClear.top + (keepClear.height - height) / 2, height, area.top, areaBottom);
+    const int middleX = within(keepClear.left + (keepClear.width - width) / 2, width, area.left, areaRight);
+    struct Side {
+        int room; // free pixels on that side for the box's width or height
+        int need;
+        Rect place;
+    };
+    const Side sides[] = {
+        {areaRight - clearRight - gap, width, {clearRight + gap, middleY, width, height}},
+        {keepClear.left - gap - area.left, width, {keepClear.left - gap - width, middleY, width, height}},
+        {areaBottom - clearBottom - gap, height, {middleX, clearBottom + gap, width, height}},
+        {keepClear.top - gap - area.top, height, {middleX, keepClear.top - gap - height, width, height}},
+    };
+    const Side* roomiest = &sides[0];
+    for (const Side& s : sides) {
+        if (s.room >= s.need) return s.place;
+        if (s.room - s.need > roomiest->room - roomiest->need) roomiest = &s;
+    }
+    Rect r = roomiest->place;
+    r.left = within(r.left, width, area.left, areaRight);
+    r.top = within(r.top, height, area.top, areaBottom);
+    return r;
+}
+
 
 std::optional<std::string> openFileDialog(const FileDialogOptions& options) {
     auto path = dialogs().openFile(options);
@@ -109,7 +156,7 @@ ScriptedDialogs::Step ScriptedDialogs::next(ShownBox::Kind kind, const std::stri
 }
 
 MsgResult ScriptedDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon) {
-    shown.push_back({ShownBox::Message, text, title, buttons});
+    shown.push_back({ShownBox::Message, text, title, buttons, ""});
     if (acceptUnscriptedMessages && buttons == MsgButtons::Ok &&
         (script_.empty() || script_.front().kind != ShownBox::Message)) {
         return MsgResult::Ok;
@@ -126,17 +173,23 @@ MsgResult ScriptedDialogs::message(const std::string& text, MsgButtons buttons, 
 
 std::optional<std::string> ScriptedDialogs::input(const std::string& prompt, const std::string& title,
                                                   const std::string&) {
-    shown.push_back({ShownBox::Input, prompt, title, MsgButtons::Ok});
+    shown.push_back({ShownBox::Input, prompt, title, MsgButtons::Ok, ""});
+    return next(ShownBox::Input, prompt).text;
+}
+
+std::optional<std::string> ScriptedDialogs::inputClearOf(const Control& keepClear, const std::string& prompt,
+                                                         const std::string& title, const std::string&) {
+    shown.push_back({ShownBox::Input, prompt, title, MsgButtons::Ok, keepClear.name()});
     return next(ShownBox::Input, prompt).text;
 }
 
 std::optional<std::string> ScriptedDialogs::openFile(const FileDialogOptions& options) {
-    shown.push_back({ShownBox::OpenFile, options.title, options.title, MsgButtons::Ok});
+    shown.push_back({ShownBox::OpenFile, options.title, options.title, MsgButtons::Ok, ""});
     return next(ShownBox::OpenFile, options.title).text;
 }
 
 std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogOptions& options) {
-    shown.push_back({ShownBox::SaveFile, options.title, options.title, MsgButtons::Ok});
+    shown.push_back({ShownBox::SaveFile, options.title, options.title, MsgButtons::Ok, ""});
     return next(ShownBox::SaveFile, options.title).text;
 }
 

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "types.h"
+
 namespace platform {
+
+class Control;
 
 enum class MsgButtons { Ok, YesNo };
 enum class MsgResult { Ok, Yes, No };
@@ -28,6 +32,14 @@ std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::str
                                        const std::string& defaultText = "");
 // As most of the game wants it: Cancel gives the empty text.
 std::string inputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
+// An input box that leaves the control it asks about (a picture) in sight; Cancel gives
+// the empty text.
+std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt, const std::string& title = "",
+                            const std::string& defaultText = "");
+// Where a box of that size goes so that it leaves `keepClear` uncovered, all in screen
+// pixels: beside it on the right, the left, below or above, the first side with room in
+// `area`; where no side has room, on the roomiest side, held inside the area.
+Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area);
 
 struct FileDialogOptions {
     std::string title;
@@ -48,6 +60,9 @@ public:
     virtual MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) = 0;
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) = 0;
+    // An input box placed clear of a control; by default placed as any other.
+    virtual std::optional<std::string> inputClearOf(const Control& keepClear, const std::string& prompt,
+                                                    const std::string& title, const std::string& defaultText);
     virtual std::optional<std::string> openFile(const FileDialogOptions& options) = 0;
     virtual std::optional<std::string> saveFile(const FileDialogOptions& options) = 0;
 };
@@ -59,6 +74,7 @@ struct ShownBox {
     std::string text; // message text or prompt or dialog title
     std::string title;
     MsgButtons buttons = MsgButtons::Ok;
+    std::string keptClear; // the control an input box was placed clear of
 };
 
 struct UnexpectedDialog : std::exception {
@@ -89,6 +105,8 @@ public:
     MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
+    std::optional<std::string> inputClearOf(const Control& keepClear, const std::string& prompt,
+                                            const std::string& title, const std::string& defaultText) override;
     std::optional<std::string> openFile(const FileDialogOptions& options) override;
     std::optional<std::string> saveFile(const FileDialogOptions& options) override;
 

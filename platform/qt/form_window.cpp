@@ -293,7 +293,15 @@ void FormWindow::syncControl(Control& c) {
     switch (c.kind()) {
     case ControlKind::Button: {
         auto& b = static_cast<Button&>(c);
-        static_cast<QPushButton*>(w)->setText(fromUtf8(b.caption()));
+        auto* q = static_cast<QPushButton*>(w);
+        q->setText(fromUtf8(b.caption()));
+        if (b.backColor() != kButtonFace || b.foreColor() != kWindowText) {
+            QPalette pal = q->palette();
+            pal.setColor(QPalette::Button, toQColor(b.backColor()));
+            pal.setColor(QPalette::ButtonText, toQColor(b.foreColor()));
+            q->setPalette(pal);
+            q->setAutoFillBackground(true);
+        }
         break;
     }
     case ControlKind::Label: {
@@ -396,6 +404,11 @@ std::string FormWindow::widgetText(const std::string& control) const {
         if (auto* r = qobject_cast<QRadioButton*>(widget)) return r->text().toStdString();
     }
     return "";
+}
+
+QRect FormWindow::globalRect(const Control& c) const {
+    const Rect& g = c.geometry();
+    return QRect(canvas_->mapToGlobal(QPoint(g.left, g.top)), QSize(g.width, g.height));
 }
 
 QObject* FormWindow::keyTarget() const {

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <map>
 
 class QMenu;
@@ -39,6 +40,8 @@ public:
     // where it stood when it was last hidden or closed.
     void placeBeforeShowing();
     void rememberPlace();
+    // Where the control stands on the screen, in screen pixels.
+    QRect globalRect(const Control& c) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

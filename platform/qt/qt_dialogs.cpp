@@ -1,5 +1,8 @@
 #include "qt_dialogs.h"
 
+#include "form_window.h"
+
+#include "platform/controls.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -7,8 +10,10 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 
 namespace platform::qt {
@@ -98,6 +103,28 @@ MsgResult QtDialogs::message(const std::string& text, MsgButtons buttons, const 
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
     std::unique_ptr<QInputDialog> dlg = makeInputBox(prompt, title, defaultText);
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+    return dlg->textValue().toStdString();
+}
+
+std::optional<std::string> QtDialogs::inputClearOf(const Control& keepClear, const std::string& prompt,
+                                                   const std::string& title, const std::string& defaultText) {
+    std::unique_ptr<QInputDialog> dlg = makeInputBox(prompt, title, defaultText);
+    auto* view = dynamic_cast<QtFormView*>(keepClear.form().view());
+    QScreen* screen = nullptr;
+    QRect clear;
+    if (view && view->window()) {
+        clear = view->window()->globalRect(keepClear);
+        screen = QGuiApplication::screenAt(clear.center());
+        if (!screen) screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
+        dlg->adjustSize();
+        const QRect a = screen->availableGeometry();
+        const Rect r = placeClearOf({clear.x(), clear.y(), clear.width(), clear.height()}, dlg->width(),
+                                    dlg->height(), {a.x(), a.y(), a.width(), a.height()});
+        dlg->move(r.left, r.top);
+    }
     if (dlg->exec() != QDialog::Accepted) return std::nullopt;
     return dlg->textValue().toStdString();
 }

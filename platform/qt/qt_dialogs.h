@@ -13,6 +13,8 @@ public:
     MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
+    std::optional<std::string> inputClearOf(const Control& keepClear, const std::string& prompt,
+                                            const std::string& title, const std::string& defaultText) override;
     std::optional<std::string> openFile(const FileDialogOptions& options) override;
     std::optional<std::string> saveFile(const FileDialogOptions& options) override;
 };
