@@ -1,0 +1,51 @@
+// Where an input box goes so that it leaves a control (a picture it asks about) in sight.
+#include "platform/dialogs.h"
+
+#include <gtest/gtest.h>
+
+using platform::placeClearOf;
+using platform::Rect;
+
+namespace {
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+bool inside(const Rect& r, const Rect& area) {
+    return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
+           r.top + r.height <= area.top + area.height;
+}
+} // namespace
+
+TEST(PlacementTest, TheBoxStandsBesideThePictureOnTheFirstSideWithRoom) {
+    const Rect screen{0, 0, 1920, 1080};
+    struct Case {
+        const char* where;
+        Rect picture;
+        int expectLeft, expectTop; // -1: only checked to be clear and inside
+    };
+    const Case cases[] = {
+        {"room on the right", {600, 300, 369, 281}, 977, 340},
+        {"at the right edge: on the left", {1500, 300, 369, 281}, 1092, 340},
+        {"a wide picture: below", {100, 200, 1700, 300}, -1, 508},
+        {"a wide picture at the bottom: above", {100, 800, 1700, 270}, -1, 592},
+        {"near the top: held inside", {1500, 0, 369, 60}, 1092, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Rect box = placeClearOf(c.picture, 400, 200, screen);
+        EXPECT_FALSE(overlaps(box, c.picture));
+        EXPECT_TRUE(inside(box, screen));
+        EXPECT_EQ(box.width, 400);
+        if (c.expectLeft >= 0) {
+            EXPECT_EQ(box.left, c.expectLeft);
+        }
+        EXPECT_EQ(box.top, c.expectTop);
+    }
+}
+
+TEST(PlacementTest, WithNoRoomAnywhereTheBoxStaysOnTheScreen) {
+    const Rect screen{0, 0, 800, 600};
+    const Rect box = placeClearOf({50, 50, 700, 500}, 400, 200, screen);
+    EXPECT_TRUE(inside(box, screen));
+}
