@@ -5,6 +5,7 @@
 #include "developer/register_screens.h"
 #include "map/register_screens.h"
 #include "quests/register_quests.h"
+#include "underworld/register_screens.h"
 
 void registerGameScreens() {
     registerCoreScreens();
@@ -12,4 +13,5 @@ void registerGameScreens() {
     registerBattleScreens();
     registerDeveloperScreens();
     registerQuests();
+    registerUnderworldScreens();
 }

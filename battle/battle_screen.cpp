@@ -276,17 +276,9 @@ void Battle::goToUnderworld() {
     unload();
 }
 
-// The dead go to the Underworld. Where the game has no Underworld to visit, the character
-// comes straight back by its way out, so a lost fight never leaves the game without a window.
+// The dead go to the Underworld; its load sets the visit up.
 void Battle::enterUnderworld() {
-    if (Form* underworld = findScreen(screens::Underworld)) {
-        underworld->show();
-        return;
-    }
-    G.FreeBattle = free_battle::Off;
-    G.EncounterX = -1;
-    G.EncounterY = -1;
-    Leave_Underworld();
+    if (Form* underworld = findScreen(screens::Underworld)) underworld->show();
 }
 
 // Empties the battle log and shows the character's values again.

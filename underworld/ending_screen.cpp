@@ -3,6 +3,7 @@
 #include "ending_texts.h"
 
 #include "core/game_state.h"
+#include "core/screen_names.h"
 
 #include "platform/app.h"
 
@@ -16,7 +17,7 @@ constexpr int kStepsPerHalf = 4;
 constexpr std::int16_t kParadeOver = 'z';
 } // namespace
 
-Ending::Ending() : Form("Ending") {
+Ending::Ending() : Form(screens::Ending) {
     cmdquit.onClick = [this] { cmdquit_Click(); };
     tmrtext.onTimer = [this] { tmrtext_Timer(); };
     tmrppause.onTimer = [this] { tmrppause_Timer(); };

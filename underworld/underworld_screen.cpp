@@ -5,6 +5,7 @@
 
 #include "battle/battle_math.h"
 #include "core/game_state.h"
+#include "core/screen_names.h"
 #include "core/shared_procedures.h"
 
 #include "platform/dialogs.h"
@@ -21,7 +22,7 @@ constexpr int px(int twips) { return twips / 15; }
 
 } // namespace
 
-Underworld::Underworld() : Form("Underworld") {
+Underworld::Underworld() : Form(screens::Underworld) {
     cmdbegin.onClick = [this] { cmdbegin_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
@@ -95,7 +96,7 @@ void Underworld::design() {
 
 // Each visit starts afresh; the recent riddles but the first slot are remembered.
 void Underworld::Form_Load() {
-    G.FreeBattle = "Off";
+    G.FreeBattle = free_battle::Off;
     Fpass = false;
     Gods = 0;
     Prophet = "P";

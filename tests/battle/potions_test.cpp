@@ -265,19 +265,3 @@ TEST_F(PotionsTest, TheDevelopersEditCanTriggerTheWatch) {
     EXPECT_EQ(G.EnemyLife, 0);
     EXPECT_EQ(messages().size(), 3u);
 }
-
-TEST_F(PotionsTest, WithNoUnderworldToVisitTheCharacterComesStraightBack) {
-    platform::forgetScreen("Underworld");
-    fight("Knight", 4);
-    G.DeathFairies = 0;
-    loseTheFight();
-    boxes().ok("You have no Death Fairies!");
-    battle().mnudfairy.click();
-    settle();
-    ASSERT_TRUE(battle().mnuuworld.click());
-    EXPECT_FALSE(battle().loaded());
-    EXPECT_TRUE(platform::screen("Dalmuth").visible()); // back where the fight began
-    EXPECT_EQ(G.HP, 600);                               // a quarter of a level 4 Knight's 2400
-    EXPECT_EQ(G.FreeBattle, "Off");
-    EXPECT_EQ(G.EncounterX, -1);
-}

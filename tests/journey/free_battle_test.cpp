@@ -2,6 +2,8 @@
 // won, and the way back to a fresh town selection.
 #include "journey_fixture.h"
 
+#include "underworld/narration.h"
+
 #include "core/townselection.h"
 
 #include "platform/random.h"
@@ -75,8 +77,7 @@ TEST_F(JourneyTest, AFreeBattleLostToADarkEnemyGoesThroughTheUnderworldBackToThe
     EXPECT_EQ(battleMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close"}));
 
     G.QuestItem = "Hay";
-    auto& underworld = platform::screenAs<UnderworldStandIn>("Underworld");
-    ASSERT_TRUE(underworld.cmdleave.click());
+    walkOutOfTheUnderworld();
     EXPECT_FALSE(isLoaded("Underworld"));
     EXPECT_TRUE(onView("Townselection"));
     EXPECT_EQ(G.Location, "Townselection");
@@ -85,5 +86,5 @@ TEST_F(JourneyTest, AFreeBattleLostToADarkEnemyGoesThroughTheUnderworldBackToThe
     EXPECT_EQ(G.HP, 150);
     platform::advance(1000);
     EXPECT_EQ(townMusicCommands(), std::vector<std::string>{});
-    EXPECT_EQ(messages().back(), "You find a Reaper");
+    EXPECT_EQ(messages().back(), narration::GreatWind) << "nothing more is said after the way out";
 }

@@ -8,31 +8,26 @@
 
 #include <memory>
 
-UnderworldStandIn::UnderworldStandIn() : Form("Underworld") {
-    cmdleave.onClick = [] { Leave_Underworld(); };
-}
-
-void UnderworldStandIn::design() {
-    setCaption("Underworld");
-    cmdleave.setCaption("Leave the Underworld");
-}
-
-// As the Underworld's set-up: no free battle and no map monster to come back to.
-void UnderworldStandIn::Form_Load() {
-    ++loads;
-    G.FreeBattle = "Off";
-    G.EncounterX = -1;
-    G.EncounterY = -1;
-}
-
 void JourneyTest::SetUp() {
     HeadlessTest::SetUp();
     registerGameScreens();
 }
 
-void JourneyTest::registerGameScreens() {
-    ::registerGameScreens();
-    platform::registerScreen("Underworld", [] { return std::make_unique<UnderworldStandIn>(); });
+void JourneyTest::registerGameScreens() { ::registerGameScreens(); }
+
+void JourneyTest::walkOutOfTheUnderworld() {
+    Underworld& u = underworld();
+    for (platform::Button* b : {&u.cmdbegin, &u.Command3, &u.cmdgods, &u.cmdgotown, &u.Command4, &u.cmdgo}) {
+        ASSERT_TRUE(b->click()) << b->name();
+    }
+    platform::scriptRandom({0.0, 0.0, 0.0}); // Aether, three times
+    boxes().input("Aether").ok().input("aether").ok().input("AETHER").ok();
+    ASSERT_TRUE(u.cmdtest.click());
+    ASSERT_TRUE(u.cmdgo3.click());
+    platform::scriptRandom({0.9});
+    ASSERT_TRUE(u.lstmain.choose(7)); // the stone
+    boxes().ok(); // the great wind
+    ASSERT_TRUE(u.cmdleave.click());
 }
 
 void JourneyTest::beginKnightGame(const std::string& name) {

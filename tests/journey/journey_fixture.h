@@ -1,11 +1,12 @@
 #pragma once
-// The journey tests' fixture: every screen the game has so far, as the program registers
-// them, and a stand-in for the Underworld. A test plays the game as the player would: it
-// clicks, types keys and lets the virtual clock run.
+// The journey tests' fixture: every screen of the game, as the program registers them. A
+// test plays the game as the player would: it clicks, types keys and lets the virtual clock
+// run.
 #include "support/headless.h"
 
 #include "battle/battle_screen.h"
 #include "map/town_screen.h"
+#include "underworld/underworld_screen.h"
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -14,24 +15,11 @@
 #include <string>
 #include <vector>
 
-// The Underworld is not built yet: its stand-in does what its load does to the game state
-// and offers the way back.
-class UnderworldStandIn : public platform::Form {
-public:
-    UnderworldStandIn();
-    platform::Button cmdleave{this, "cmdleave"};
-    int loads = 0;
-
-protected:
-    void design() override;
-    void Form_Load() override;
-};
-
 class JourneyTest : public HeadlessTest {
 protected:
     void SetUp() override;
 
-    // The screens of the program, and the Underworld's stand-in on top.
+    // The screens of the program.
     static void registerGameScreens();
 
     // The title screen, "Supreme Knight" with a sword word and "Begin your Journey": the
@@ -53,6 +41,11 @@ protected:
     static void placeMonster(TownScreen& town, int row, int column, char letter);
 
     static Battle& battle() { return platform::screenAs<Battle>("Battle"); }
+    static Underworld& underworld() { return platform::screenAs<Underworld>("Underworld"); }
+    // The whole visit as a player who listened in the temple: the gates, one "Speak", the
+    // guard, the test passed with three right names, the stone from the table (which does
+    // nothing), and the way out.
+    void walkOutOfTheUnderworld();
     static TownScreen& town(const std::string& name) { return platform::screenAs<TownScreen>(name); }
     // Loaded and on view.
     static bool onView(const std::string& name);

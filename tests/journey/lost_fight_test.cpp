@@ -99,8 +99,7 @@ TEST_F(LostFightTest, WithoutADeathFairyTheUnderworldLeadsBackToTheTownWithAQuar
     platform::advance(2000); // nothing of the battle runs on
     EXPECT_EQ(battleMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close"}));
 
-    auto& underworld = platform::screenAs<UnderworldStandIn>("Underworld");
-    ASSERT_TRUE(underworld.cmdleave.click());
+    walkOutOfTheUnderworld();
     EXPECT_FALSE(isLoaded("Underworld"));
     EXPECT_TRUE(dalmuth.visible());
     EXPECT_EQ(G.HP, 150);

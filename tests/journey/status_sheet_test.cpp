@@ -181,7 +181,7 @@ TEST_F(JourneyTest, TheStatusSheetLeftBesideTheTownIsNoWayOutOfTheUnderworld) {
     EXPECT_FALSE(status.cmdreturn.enabled());
     EXPECT_LT(G.HP, 1);
 
-    ASSERT_TRUE(platform::screenAs<UnderworldStandIn>("Underworld").cmdleave.click());
+    walkOutOfTheUnderworld();
     EXPECT_TRUE(dalmuth.visible());
     EXPECT_EQ(G.HP, 150);
     platform::advance(1000);
