@@ -1,6 +1,8 @@
 #pragma once
 // The Knight's three swords and the words that wake them, written once: the title screen
 // checks the word typed at "Supreme Knight", the battle's Sword Power looks up the sword.
+#include "text.h"
+
 #include <string>
 
 struct Sword {
@@ -16,5 +18,3 @@ inline constexpr Sword kSwords[] = {
 
 // The sword the word wakes, whatever its case; nullptr for any other word.
 const Sword* swordOf(const std::string& word);
-// ASCII letters to upper case; other bytes stay as they are.
-std::string upperCase(std::string text);
