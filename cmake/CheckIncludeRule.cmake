@@ -1,0 +1,42 @@
+# The folders' include rule (docs/ARCHITECTURE.md): platform <- core <- map, battle <- quests,
+# underworld, developer <- app. A source may include its own folder and the folders to its left;
+# any other include of a game folder fails the check.
+#   cmake -DSOURCE_DIR=<tree> -P CheckIncludeRule.cmake
+set(folders platform core map battle quests underworld developer app)
+set(allowed_platform platform)
+set(allowed_core platform core)
+set(allowed_map platform core map)
+set(allowed_battle platform core battle)
+set(allowed_quests platform core map battle quests)
+set(allowed_underworld platform core map battle underworld)
+set(allowed_developer platform core map battle developer)
+set(allowed_app ${folders})
+
+set(broken "")
+foreach(folder ${folders})
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(source ${sources})
+    get_filename_component(source_dir "${source}" DIRECTORY)
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
+      # An include is found beside the source first, then from the top of the tree.
+      if(EXISTS "${source_dir}/${included}")
+        get_filename_component(found "${source_dir}/${included}" ABSOLUTE)
+        file(RELATIVE_PATH included "${SOURCE_DIR}" "${found}")
+      endif()
+      string(REGEX MATCH "^[^/]+" first "${included}")
+      list(FIND folders "${first}" known)
+      list(FIND allowed_${folder} "${first}" allowed)
+      if(known GREATER -1 AND allowed EQUAL -1)
+        file(RELATIVE_PATH where "${SOURCE_DIR}" "${source}")
+        list(APPEND broken "${where} includes ${included}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(broken)
+  list(JOIN broken "\n  " text)
+  message(FATAL_ERROR "Includes that break the folders' rule:\n  ${text}")
+endif()

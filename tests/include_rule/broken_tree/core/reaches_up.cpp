@@ -1,0 +1,3 @@
+// Not built: the game core reaching up into the map engine, which the include rule forbids.
+#include "game_state.h"
+#include "map/town_screen.h"

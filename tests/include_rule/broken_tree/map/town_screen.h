@@ -1,0 +1,1 @@
+// Not built: a file for the include-rule check to find.
