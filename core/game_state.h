@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-struct GameState {
+// The part of the game state a saved game keeps (save_file.h writes and reads it).
+struct SavedGame {
     // The character
     std::string CharType;  // "Knight" or "Wizard" once a game has begun
     std::string CharName;
@@ -33,6 +34,25 @@ struct GameState {
     std::int32_t Seconds = 0;
     std::int32_t Minutes = 0;
     std::int32_t Hours = 0;
+    std::string QuestItem; // the quest stage of the town being visited
+    // Talismans
+    bool RingOfValor = false;
+    bool CrystalStaff = false;
+    bool SheathOfKingAster = false;
+    bool PendantOfChanneling = false;
+    bool DragonStone = false;
+    bool GoldenGloves = false;
+    bool XenirSword = false;
+    // The character's place: positions hold whole numbers only.
+    std::int32_t Char_X = 0;
+    std::int32_t Char_Y = 0;
+    std::array<std::string, 51> Map; // an unset row is the empty text
+
+    bool operator==(const SavedGame&) const = default;
+};
+
+// The whole record: what a saved game keeps, the fight, the map view and the switches.
+struct GameState : SavedGame {
     // The fight
     std::int32_t EnemyLife = 0;
     std::int32_t PlayerDamage = 0;
@@ -45,21 +65,9 @@ struct GameState {
     std::string EnemyName;
     std::string FreeBattle;
     std::int32_t EnemyAttackRoll = 0;
-    std::string QuestItem; // the quest stage of the town being visited
-    // Talismans
-    bool RingOfValor = false;
-    bool CrystalStaff = false;
-    bool SheathOfKingAster = false;
-    bool PendantOfChanneling = false;
-    bool DragonStone = false;
-    bool GoldenGloves = false;
-    bool XenirSword = false;
-    // The map in play. Positions hold whole numbers only.
-    std::int32_t Char_X = 0;
-    std::int32_t Char_Y = 0;
+    // The map in play
     std::int32_t Facing = 0; // last step: 1 down, 2 up, 3 left, 4 right
     std::string Difficulty;  // the monster class the placer uses
-    std::array<std::string, 51> Map; // an unset row is the empty text
     std::int32_t View_Y = 0;
     std::int32_t View_X = 0;
     std::int16_t FacingSide = 0; // last sideways step: 3 left, 4 right
@@ -72,6 +80,9 @@ struct GameState {
     bool WalkThroughWalls = false;
     bool Invisible = false;
     bool ForgePath = false;
+
+    // Two whole records compare field by field, not only their saved part.
+    bool operator==(const GameState&) const = default;
 };
 
 // The game in play.

@@ -138,81 +138,9 @@ std::string fieldName(std::size_t index) { return "field " + std::to_string(inde
 
 } // namespace
 
-SavedGame takeSavedGame(const GameState& g) {
-    SavedGame s;
-    s.CharType = g.CharType;
-    s.CharName = g.CharName;
-    s.SwordWord = g.SwordWord;
-    s.HP = g.HP;
-    s.MP = g.MP;
-    s.Experience = g.Experience;
-    s.NextLevelExp = g.NextLevelExp;
-    s.Level = g.Level;
-    s.LifePotions = g.LifePotions;
-    s.MagicPotions = g.MagicPotions;
-    s.RefillingPotions = g.RefillingPotions;
-    s.Money = g.Money;
-    s.DeathFairies = g.DeathFairies;
-    s.ArmorStrength = g.ArmorStrength;
-    s.WeaponPower = g.WeaponPower;
-    s.EnemiesKilled = g.EnemiesKilled;
-    s.Strength = g.Strength;
-    s.Location = g.Location;
-    s.BankMoney = g.BankMoney;
-    s.BankPotions = g.BankPotions;
-    s.Seconds = g.Seconds;
-    s.Minutes = g.Minutes;
-    s.Hours = g.Hours;
-    s.QuestItem = g.QuestItem;
-    s.RingOfValor = g.RingOfValor;
-    s.CrystalStaff = g.CrystalStaff;
-    s.SheathOfKingAster = g.SheathOfKingAster;
-    s.PendantOfChanneling = g.PendantOfChanneling;
-    s.DragonStone = g.DragonStone;
-    s.GoldenGloves = g.GoldenGloves;
-    s.XenirSword = g.XenirSword;
-    s.Char_X = g.Char_X;
-    s.Char_Y = g.Char_Y;
-    s.Map = g.Map;
-    return s;
-}
+SavedGame takeSavedGame(const GameState& g) { return g; }
 
-void putSavedGame(const SavedGame& s, GameState& g) {
-    g.CharType = s.CharType;
-    g.CharName = s.CharName;
-    g.SwordWord = s.SwordWord;
-    g.HP = s.HP;
-    g.MP = s.MP;
-    g.Experience = s.Experience;
-    g.NextLevelExp = s.NextLevelExp;
-    g.Level = s.Level;
-    g.LifePotions = s.LifePotions;
-    g.MagicPotions = s.MagicPotions;
-    g.RefillingPotions = s.RefillingPotions;
-    g.Money = s.Money;
-    g.DeathFairies = s.DeathFairies;
-    g.ArmorStrength = s.ArmorStrength;
-    g.WeaponPower = s.WeaponPower;
-    g.EnemiesKilled = s.EnemiesKilled;
-    g.Strength = s.Strength;
-    g.Location = s.Location;
-    g.BankMoney = s.BankMoney;
-    g.BankPotions = s.BankPotions;
-    g.Seconds = s.Seconds;
-    g.Minutes = s.Minutes;
-    g.Hours = s.Hours;
-    g.QuestItem = s.QuestItem;
-    g.RingOfValor = s.RingOfValor;
-    g.CrystalStaff = s.CrystalStaff;
-    g.SheathOfKingAster = s.SheathOfKingAster;
-    g.PendantOfChanneling = s.PendantOfChanneling;
-    g.DragonStone = s.DragonStone;
-    g.GoldenGloves = s.GoldenGloves;
-    g.XenirSword = s.XenirSword;
-    g.Char_X = s.Char_X;
-    g.Char_Y = s.Char_Y;
-    g.Map = s.Map;
-}
+void putSavedGame(const SavedGame& s, GameState& g) { static_cast<SavedGame&>(g) = s; }
 
 SaveText writeSavedGame(const SavedGame& s) {
     SaveText out;

@@ -7,11 +7,11 @@
 //
 // This layer only turns a record into text and text back into a record; the save screen
 // and the title screen's "Continue" do the dialogs, the files and the messages.
+#include "game_state.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-struct GameState;
 
 // The factor of the scaled fields, and the six check numbers of line 2 (fields 7, 15,
 // 29, 36, 45 and 52). The writer and the reader use these and nothing else.
@@ -22,46 +22,6 @@ constexpr std::array<std::int32_t, 6> SaveCheckValues = {4127, -2718, 827361, -1
 constexpr const char* kSaveHeader = "Real: Varnholm by Torvik Quenn";
 // Line 3: the index of the last map row.
 constexpr int kSaveLastRow = 50;
-
-// The saved fields of the game state.
-struct SavedGame {
-    std::string CharType;
-    std::string CharName;
-    std::string SwordWord;
-    std::int32_t HP = 0;
-    std::int32_t MP = 0;
-    std::int32_t Experience = 0;
-    std::int32_t NextLevelExp = 0;
-    std::int32_t Level = 0;
-    std::int32_t LifePotions = 0;
-    std::int32_t MagicPotions = 0;
-    std::int32_t RefillingPotions = 0;
-    std::int32_t Money = 0;
-    std::int32_t DeathFairies = 0;
-    std::int32_t ArmorStrength = 0;
-    std::int32_t WeaponPower = 0;
-    std::int32_t EnemiesKilled = 0;
-    std::int32_t Strength = 0;
-    std::string Location;
-    std::int32_t BankMoney = 0;
-    std::int32_t BankPotions = 0;
-    std::int32_t Seconds = 0;
-    std::int32_t Minutes = 0;
-    std::int32_t Hours = 0;
-    std::string QuestItem;
-    bool RingOfValor = false;
-    bool CrystalStaff = false;
-    bool SheathOfKingAster = false;
-    bool PendantOfChanneling = false;
-    bool DragonStone = false;
-    bool GoldenGloves = false;
-    bool XenirSword = false;
-    std::int32_t Char_X = 0;
-    std::int32_t Char_Y = 0;
-    std::array<std::string, 51> Map;
-
-    bool operator==(const SavedGame&) const = default;
-};
 
 SavedGame takeSavedGame(const GameState& g);
 // Puts every saved field into g; the fields a saved game does not keep are left alone.
