@@ -42,7 +42,9 @@ class EditorsTest : public DeveloperTest {
         for (platform::MenuItem* view : {&dev().mnusvar1, &dev().mnusvars2, &dev().mnumvars}) {
             view->click();
             bool here = dev().findControl(name)->visible();
-            if (here) EXPECT_TRUE(dev().label(name).click()) << name;
+            if (here) {
+                EXPECT_TRUE(dev().label(name).click()) << name;
+            }
             view->click();
             if (here) return;
         }

@@ -71,7 +71,9 @@ TEST_F(MapToolsTest, TheCellEditorWritesOnlyInsideTheMap) {
         editCell(c.row, c.column, std::string("Vxy"), c.told);
         EXPECT_EQ(messages().size(), c.told ? 1u : 0u) << c.row << "," << c.column;
         EXPECT_EQ(countLetter('V'), c.r < 0 ? 0 : 1) << c.row << "," << c.column;
-        if (c.r >= 0) EXPECT_EQ(cellAt(c.r, c.c), 'V') << c.row << "," << c.column;
+        if (c.r >= 0) {
+            EXPECT_EQ(cellAt(c.r, c.c), 'V') << c.row << "," << c.column;
+        }
         for (const auto& row : G.Map)
             EXPECT_TRUE(row.empty() || row.size() == 46u);
     }
@@ -110,7 +112,9 @@ TEST_F(MapToolsTest, MakeVortexWritesAboveTheCharacterOnlyOnTheMap) {
         G.Char_Y = c.y;
         dev().mnuvortex.click();
         EXPECT_EQ(countLetter('V'), c.written ? 1 : 0) << c.x << "," << c.y;
-        if (c.written) EXPECT_EQ(cellAt(c.y, std::int64_t{c.x} + 1), 'V') << c.x << "," << c.y;
+        if (c.written) {
+            EXPECT_EQ(cellAt(c.y, std::int64_t{c.x} + 1), 'V') << c.x << "," << c.y;
+        }
     }
 }
 
