@@ -1,0 +1,83 @@
+#pragma once
+// A player for the walkthroughs: plays the game only through its screens, as a person at
+// the keyboard would. It walks by the number pad around walls and monsters, fights every
+// battle that a step or a talk begins (drinking potions when low, waking by a Death Fairy
+// when beaten), gains levels in free battles from the town selection, and answers the boxes
+// the route names; plain OK boxes are read and closed.
+#include "battle/battle_screen.h"
+#include "map/town_screen.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// An answer to a box: "yes", "no", "cancel", or "=text" typed into an input box.
+using Answers = std::vector<std::string>;
+
+class Player {
+public:
+    // A new game from the title screen: "Supreme Knight" with a sword word or "Supreme Wizard".
+    void beginGame(const std::string& charType, const std::string& name);
+
+    // Free battles from the town selection's "Gain Exp" until the character has this level
+    // (the level comes at the set-up of the fight after the experience was won), or until it
+    // is worn out with no potion left; back at the town selection afterwards.
+    void gainLevels(int level);
+    // A town button of the town selection; the town is in front.
+    TownScreen& travelTo(const std::string& town);
+    // Walks to the cell (Map row, 1-based column), fighting what it meets on the way.
+    void walkTo(int row, int column);
+    // Walks below the cell and talks to it, answering its boxes.
+    void talkTo(int row, int column, const Answers& answers = {});
+    // Talks where the character stands.
+    void talk(const Answers& answers = {});
+    // Keys typed on the town in front (number pad digits, "t"), each followed by whatever
+    // fight it begins.
+    void keys(const std::string& keys, const Answers& answers = {});
+    // The exit vortex north of the character: back to the town selection.
+    void leaveTown();
+
+    // Fights the battle in front to its end: won and back in the town by "Go back", or the
+    // final victory with the ending in front.
+    void fightToTheEnd();
+
+    // A night at the town's inn (when the money is there), then the game saved to the file
+    // through the save screen, and back to the game.
+    void restAndSave(const std::string& file);
+    // Where a town's inn and apothecary are: the inn's door (0 when it stands open or the
+    // town has none) and the cell below the innkeeper; the apothecary's cell (0: none).
+    struct Services {
+        int doorRow = 0, doorColumn = 0;
+        int innRow = 0, innColumn = 0;
+        int apothecaryRow = 0, apothecaryColumn = 0;
+    };
+    void setServices(const Services& s) { services_ = s; }
+    // A night at the inn when life (or a Wizard's magic) has run below half; nothing else.
+    void restIfWeak();
+    // Potions from the apothecary: this many of each kind the class uses.
+    void buyPotions(int count);
+    // A fresh run of the program with a fresh game state, continuing the saved game.
+    void continueInNewRun(const std::string& file);
+
+    static TownScreen& town(); // the town Location names
+    static bool onView(const std::string& screen);
+    int fights() const { return fights_; }
+
+    // Queues answers for the boxes to come.
+    static void answer(const Answers& answers);
+
+private:
+    static Battle& battle();
+    void afterEachKey();
+    static void settleFight();
+    void blow();
+
+    void toTheInn();
+    // After a fight on the way: a night at the inn when weak, potions when few are left.
+    void takeCare();
+    static std::string wayTo(int row, int column, const std::function<bool(int, int)>& open);
+
+    int fights_ = 0;
+    Services services_;
+    bool caring_ = false;
+};
