@@ -7,50 +7,15 @@
 
 using namespace stages::osgaloth;
 
-namespace {
-
-const std::vector<QuestStepPlayed>& sheathJourney() {
-    static const std::vector<QuestStepPlayed> steps = {
-        {"the palace door", 16, 37, stages::NotBegun, {}, {{15, 37, 'R'}}},
-        {"the king sets the task", 13, 39, KillMonster, {}, {}},
-        {"a guard knows where the wolf roams", 14, 38, FindLocation, {}, {}},
-        {"the man's door", 31, 42, FindLocation, {}, {{30, 42, 'R'}}},
-        {"the man saw the wolf", 29, 41, VerifyWolf, {}, {{31, 5, 'K'}}},
-        {"the cave", 32, 5, GetLure, {}, {{31, 5, 'K'}}},
-        {"the man wants a deed", 29, 41, GetPaper, {}, {}},
-        {"the bank's door", 7, 42, GetPaper, {}, {{6, 42, 'R'}}},
-        {"the banker gives a log", 5, 42, CutPaper, {"imglog"}, {}},
-        {"the logger's door", 14, 6, CutPaper, {"imglog"}, {{13, 6, 'R'}}},
-        {"the logger cuts paper", 12, 5, GetDeed, {"imgpaper"}, {}},
-        {"the king names his price", 13, 39, FindMedicine, {"imgpaper"}, {}},
-        {"the apothecary needs a leaf", 23, 23, FindLeaf, {"lblfind", "imgpaper", "imgleaf"}, {{23, 4, 'L'}}},
-        {"the leaf picked up from under the character", 23, 4, GetMedicine, {"imgpaper", "imginvleaf"},
-         {{23, 4, 'B'}}},
-        {"the medicine", 23, 23, GiveMedicine, {"imgpaper", "imgmedicine"}, {}},
-        {"the king's deed", 13, 39, GiveDeed, {"imgdeed"}, {}},
-        {"the meat", 29, 41, TestMeat, {"imgslice"}, {}},
-        {"raw meat at the cave", 32, 5, GetSeasoning, {"imgslice"}, {}},
-        {"seasonings", 23, 23, TestSeasonings, {"imgslice2"}, {}},
-        {"seasoned meat at the cave", 32, 5, CookMeat, {"imgslice2"}, {}},
-        {"the lady cooks a ham", 5, 38, Ham, {"imgham"}, {}},
-        {"the wolf takes the ham and is beaten", 32, 5, ClaimReward, {}, {{31, 5, 'K'}},
-         QuestStepPlayed::AfterTalk},
-        {"the king gives the sheath", 13, 39, Finished, {}, {{3, 4, 'V'}}},
-    };
-    return steps;
-}
-
-} // namespace
-
 TEST_F(QuestJourneyTest, OsgalothIsPlayedFromArrivalToTheSheath) {
     arriveStrongIn("Osgaloth");
-    play("Osgaloth", sheathJourney(), false);
+    play("Osgaloth", osgalothRoad(), false);
     EXPECT_TRUE(G.SheathOfKingAster);
 }
 
 TEST_F(QuestJourneyTest, OsgalothSavedAndContinuedAtEveryStageIsStillFinished) {
     arriveStrongIn("Osgaloth");
-    play("Osgaloth", sheathJourney(), true);
+    play("Osgaloth", osgalothRoad(), true);
     EXPECT_TRUE(G.SheathOfKingAster);
 }
 

@@ -1,26 +1,12 @@
 #pragma once
-// A town's quest played through as a table of steps: at each the character walks to a cell,
-// talks to the cell above it, wins the fight the step brings on the battle screen, and the
-// stage, the item pictures carried and the map are checked.
+// A town's quest played through as a table of steps (quest_roads.h): at each the character
+// walks to a cell, talks to the cell above it, wins the fight the step brings on the battle
+// screen, and the stage, the item pictures carried and the map are checked.
 #include "quest_fixture.h"
+#include "quest_roads.h"
 
 #include <string>
 #include <vector>
-
-struct CellLetter {
-    int row;
-    int column;
-    char letter;
-};
-
-struct QuestStepPlayed {
-    const char* what;
-    int standRow, standColumn;         // where the character stands: it talks to the cell above
-    const char* stage;                  // QuestItem afterwards
-    std::vector<const char*> carried;   // the item pictures shown afterwards, in the town's order
-    std::vector<CellLetter> cells;      // map cells afterwards
-    enum Fight { None, AfterTalk, OnTheWay } fight = None; // a fight to win on this step
-};
 
 class QuestJourneyTest : public QuestTest {
 protected:

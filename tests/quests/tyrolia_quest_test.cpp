@@ -6,48 +6,15 @@
 
 using namespace stages::tyrolia;
 
-namespace {
-
-const std::vector<QuestStepPlayed>& ringJourney() {
-    static const std::vector<QuestStepPlayed> steps = {
-        {"the leader's door", 29, 35, stages::NotBegun, {}, {{28, 35, 'R'}}},
-        {"the leader gives a staff", 27, 35, SeeKing, {"imgstaff"}, {}},
-        {"the gate guard walks into the palace", 22, 22, TalkKing, {"imgstaff"},
-         {{20, 22, 'R'}, {21, 22, 'A'}, {19, 20, '$'}}},
-        {"the king takes the staff", 16, 22, TalkLeader, {}, {}},
-        {"the leader gives the drink", 27, 35, SeePrisonGuard, {"imgbottle"}, {}},
-        {"the prison guard opens the way", 32, 43, TalkDaughter, {"imgbottle"},
-         {{32, 44, 'A'}, {32, 45, 'B'}, {32, 46, 'C'}}},
-        {"the prison door", 31, 50, TalkDaughter, {"imgbottle"}, {{30, 50, 'R'}}},
-        {"the daughter vanishes", 29, 49, MeetAtHouse, {}, {{28, 49, 'R'}, {4, 40, '2'}}},
-        {"the daughter's door", 8, 41, MeetAtHouse, {}, {{7, 41, 'R'}}},
-        {"the daughter calls the Dispeller", 5, 40, TalkDispeller, {}, {{23, 9, '3'}}},
-        {"the Dispeller's test", 24, 9, TestKing, {}, {}},
-        {"the king unmasked", 16, 22, InformDispeller, {}, {}},
-        {"the guard back at the gate", 24, 9, GetJewel, {}, {{21, 22, '$'}, {19, 20, 'R'}}},
-        {"the leader's jewel", 27, 35, GotJewel, {"imgjewel"}, {}},
-        {"the Dispeller's box", 24, 9, Boom, {"imgboom"}, {}},
-        {"the palace front blown open", 22, 22, GetPill, {},
-         {{20, 21, 'A'}, {20, 22, 'A'}, {20, 23, 'A'}, {21, 21, 'A'}, {21, 22, 'A'}, {21, 23, 'A'}}},
-        {"the pill", 24, 9, GotPill, {"imgpill"}, {}},
-        {"the pill in the king's soup", 15, 18, FightDeathKnight, {}, {{15, 21, 'R'}, {15, 22, 'l'}, {15, 23, 'R'}}},
-        {"the Death Knight beaten", 16, 22, CollectReward, {}, {{15, 22, 'R'}}, QuestStepPlayed::OnTheWay},
-        {"the leader gives the ring", 27, 35, Done, {}, {{3, 4, 'V'}}},
-    };
-    return steps;
-}
-
-} // namespace
-
 TEST_F(QuestJourneyTest, TyroliaIsPlayedFromArrivalToTheRing) {
     arriveStrongIn("Tyrolia");
-    play("Tyrolia", ringJourney(), false);
+    play("Tyrolia", tyroliaRoad(), false);
     EXPECT_TRUE(G.RingOfValor);
 }
 
 TEST_F(QuestJourneyTest, TyroliaSavedAndContinuedAtEveryStageIsStillFinished) {
     arriveStrongIn("Tyrolia");
-    play("Tyrolia", ringJourney(), true);
+    play("Tyrolia", tyroliaRoad(), true);
     EXPECT_TRUE(G.RingOfValor);
 }
 

@@ -6,12 +6,13 @@
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "platform/screens.h"
 
-#include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -118,17 +119,31 @@ void Player::beginGame(const std::string& charType, const std::string& name) {
     require(pendingAnswers() == 0, "boxes left after the title screen");
 }
 
+// The enemy menus of the free battles, the level each class takes them on from, and the most
+// their enemies may take in one turn (a double blow of the strongest, made deadlier).
+struct EnemyMenu {
+    const char* item;
+    int knightFrom, wizardFrom;
+    int danger;
+};
+const EnemyMenu kEnemyMenus[] = {
+    {"mnustrong", 25, 25, 5600},
+    {"mnucommon", 6, 9, 1625},
+    {"mnuweak", 1, 1, 350},
+};
+
 void Player::gainLevels(int level) {
     if (G.Level >= level) return;
     require(onView(screens::Townselection), "free battles begin at the town selection");
     require(platform::screen(screens::Townselection).menu("mnugexp").click(), "Gain Exp");
     while (G.Level < level) {
-        // Worn out with no potion left: the levels wait for a night at an inn.
-        if (G.HP * 5 < Max_HP() * 2 && G.LifePotions == 0) break;
-        // The weak enemies first, then the common and the strong ones: safe fights that pay.
-        const int weakUntil = G.CharType == "Wizard" ? 11 : 6;
-        const char* menu = G.Level < weakUntil ? "mnuweak" : G.Level < weakUntil + 4 ? "mnucommon" : "mnustrong";
-        require(battle().menu(menu).click(), std::string("the enemy menu ") + menu);
+        const EnemyMenu* menu = &kEnemyMenus[0];
+        while (G.Level < (G.CharType == "Wizard" ? menu->wizardFrom : menu->knightFrom)) ++menu;
+        // Too weak for one more fight, with no potion left and no level to come at its
+        // set-up (a level fills the life): the levels wait for an inn.
+        const bool levelComing = G.Experience >= G.NextLevelExp;
+        if (G.LifePotions == 0 && G.HP <= menu->danger && !levelComing) break;
+        require(battle().menu(menu->item).click(), std::string("the enemy menu ") + menu->item);
         fightToTheEnd();
     }
     require(battle().cmdgotown.click(), "Go back after the free battles");
@@ -244,14 +259,29 @@ void Player::leaveTown() {
     require(onView(screens::Townselection), "the vortex leads to the town selection");
 }
 
-// One action of the character's: a potion when life or magic runs low, else the strongest
-// attack the character can pay for (the Xenir Sword against Polyform).
+// What the enemy's next turn may take at most: a double blow at the top of its range.
+std::int64_t Player::danger() {
+    return std::int64_t(G.EnemyDamageMax) * 5 / 2 - G.ArmorStrength;
+}
+
+// One action of the character's: a potion when the enemy's next turn could be the last
+// (a potion costs no turn), else the strongest attack the character can pay for (the Xenir
+// Sword against Polyform).
 void Player::blow() {
     Battle& b = battle();
-    if (G.HP * 5 < Max_HP() * 2 && G.LifePotions > 0 && b.mnulifepotion.click()) return;
-    if (G.CharType == "Wizard" && G.MP < 90 && G.MagicPotions > 0 && b.mnumagicpotion.click()) return;
-    platform::Button* spell = G.MP >= 2000 ? &b.cmdebolt : G.MP >= 90 ? &b.cmdfireball : &b.cmdlightning;
-    for (platform::Button* button : {&b.cmdxenir, &b.cmdspower, &b.cmdmswing, &b.cmdslash, spell, &b.cmdlightning}) {
+    const bool wizard = G.CharType == "Wizard";
+    if (G.HP <= danger()) {
+        if (wizard && G.RefillingPotions > 0 && G.LifePotions == 0 && b.mnurefillingpotion.click()) return;
+        if (G.LifePotions > 0 && b.mnulifepotion.click()) return;
+    }
+    if (wizard && G.MP < 90 && G.MagicPotions > 0 && b.mnumagicpotion.click()) return;
+    // Time Erase against a thief: his blows lose their sting while time stands still.
+    platform::Button* spell = G.MP >= 1500 && G.EnemyName == "Thief" && b.cmdterase.usable() ? &b.cmdterase
+                              : G.MP >= 700                                                ? &b.cmdebolt
+                              : G.MP >= 90                                                 ? &b.cmdfireball
+                                                                                           : &b.cmdlightning;
+    for (platform::Button* button : {&b.cmdxenir, &b.cmdspower, &b.cmdscombo, &b.cmdmswing, &b.cmdslash, spell,
+                                     &b.cmdebolt, &b.cmdfireball, &b.cmdlightning}) {
         if (button->usable()) {
             button->click();
             return;
@@ -265,8 +295,9 @@ void Player::fightToTheEnd() {
     settleFight(); // the set-up
     const std::string enemy = G.EnemyName;
     if (std::getenv("VARNHOLM_WALK_TRACE"))
-        std::fprintf(stderr, "fight %d: %s, level %d, HP %d, MP %d, potions %d/%d, fairies %d\n", fights_,
-                     enemy.c_str(), G.Level, G.HP, G.MP, G.LifePotions, G.MagicPotions, G.DeathFairies);
+        std::fprintf(stderr, "fight %d: %s, level %d, HP %d, MP %d, potions %d/%d, fairies %d, coins %d+%d\n",
+                     fights_, enemy.c_str(), G.Level, G.HP, G.MP, G.LifePotions, G.MagicPotions, G.DeathFairies,
+                     G.Money, G.BankMoney);
     int watches = 0;
     for (int blows = 0; blows < 2000; ++blows) {
         if (!onView(screens::Battle)) {
@@ -313,17 +344,27 @@ void Player::restAndSave(const std::string& file) {
 
 void Player::toTheInn() {
     require(services_.innRow > 0, "no inn in " + G.Location);
-    if (services_.doorRow > 0 && cellAt(services_.doorRow, services_.doorColumn) == 'G')
-        talkTo(services_.doorRow, services_.doorColumn);
+    openDoor(services_.doorRow, services_.doorColumn);
     walkTo(services_.innRow, services_.innColumn);
+}
+
+void Player::openDoor(int row, int column) {
+    if (row > 0 && town().data().passable.find(cellAt(row, column)) == std::string::npos) talkTo(row, column);
 }
 
 void Player::takeCare() {
     if (caring_) return;
     caring_ = true;
     restIfWeak();
-    const bool fewPotions = G.LifePotions < 2 || (G.CharType == "Wizard" && G.MagicPotions < 2);
-    if (fewPotions && services_.apothecaryRow > 0 && G.Money > 3000) buyPotions(4);
+    // A Wizard's life is short: he carries more Life potions, and Magic potions too.
+    const bool wizard = G.CharType == "Wizard";
+    const int keep = wizard ? 4 : 2;
+    if (services_.apothecaryRow > 0 && (G.LifePotions < keep || (wizard && G.MagicPotions < 2))) {
+        const int count = 2 * keep;
+        const std::int64_t price = std::int64_t(count) * 500 * (wizard ? 2 : 1) + 1;
+        haveCoins(static_cast<int>(price));
+        if (G.Money >= price) buyPotions(count);
+    }
     caring_ = false;
 }
 
@@ -339,6 +380,37 @@ void Player::buyPotions(int count) {
     const std::string n = "=" + std::to_string(count);
     if (G.CharType == "Wizard") talkTo(services_.apothecaryRow, services_.apothecaryColumn, {"yes", n, n});
     else talkTo(services_.apothecaryRow, services_.apothecaryColumn, {"yes", n});
+}
+
+void Player::train(int row, int column, int pushes) {
+    haveCoins(7500);
+    walkTo(row + 1, column);
+    answer({"yes"}); // "Want to train? It costs 7500 coins."
+    TownScreen& t = town();
+    t.keyDown('T'); // the talk key's release goes to the box
+    t.keyPress('t');
+    require(pendingAnswers() == 0 && t.ATraining, "the weight man's training, with " + std::to_string(G.Money) + " coins");
+    for (int push = 0; push < pushes; ++push) t.keyUp(platform::keys::Numpad8);
+    platform::advance(5000);
+    require(!t.ATraining, "the training's end");
+}
+
+void Player::haveCoins(int coins) {
+    if (G.Money >= coins || G.BankMoney <= 0 || services_.bankerRow == 0) return;
+    bank(-static_cast<int>(std::min<std::int64_t>(G.BankMoney, coins - G.Money)));
+}
+
+void Player::bank(int coins) {
+    require(services_.bankerRow > 0, "no bank in " + G.Location);
+    openDoor(services_.bankDoorRow, services_.bankDoorColumn);
+    talkTo(services_.bankerRow, services_.bankerColumn, {"yes"});
+    require(onView(screens::Bank), "the bank after the banker's Yes");
+    platform::Form& bank = platform::screen(screens::Bank);
+    answer({"=" + std::to_string(coins < 0 ? -coins : coins)});
+    require(bank.button(coins < 0 ? "cmdwmoney" : "cmddmoney").click(), "the bank's money button");
+    require(bank.button("cmdreturn").click(), "Return from the bank");
+    require(onView(G.Location), "back in the town after the bank");
+    require(pendingAnswers() == 0, "boxes left after the bank");
 }
 
 void Player::continueInNewRun(const std::string& file) {

@@ -7,6 +7,7 @@
 #include "battle/battle_screen.h"
 #include "map/town_screen.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,18 +45,28 @@ public:
     // A night at the town's inn (when the money is there), then the game saved to the file
     // through the save screen, and back to the game.
     void restAndSave(const std::string& file);
-    // Where a town's inn and apothecary are: the inn's door (0 when it stands open or the
-    // town has none) and the cell below the innkeeper; the apothecary's cell (0: none).
+    // Where a town's inn, apothecary and bank are: the inn's door (0 when it stands open or
+    // the town has none) and the cell below the innkeeper; the apothecary's cell; the
+    // banker's and the bank's door (0: none).
     struct Services {
         int doorRow = 0, doorColumn = 0;
         int innRow = 0, innColumn = 0;
         int apothecaryRow = 0, apothecaryColumn = 0;
+        int bankerRow = 0, bankerColumn = 0;
+        int bankDoorRow = 0, bankDoorColumn = 0;
     };
     void setServices(const Services& s) { services_ = s; }
     // A night at the inn when life (or a Wizard's magic) has run below half; nothing else.
     void restIfWeak();
     // Potions from the apothecary: this many of each kind the class uses.
     void buyPotions(int count);
+    // The weight man north of the cell: paid, pushed against this many times with the
+    // keypad 8 in his five seconds, and the Strength taken home.
+    void train(int row, int column, int pushes);
+    // Coins from the account when fewer than this are carried (and the bank has them).
+    void haveCoins(int coins);
+    // Coins into the account at the town's bank (a negative amount: out of it).
+    void bank(int coins);
     // A fresh run of the program with a fresh game state, continuing the saved game.
     void continueInNewRun(const std::string& file);
 
@@ -68,11 +79,14 @@ public:
 
 private:
     static Battle& battle();
+    static std::int64_t danger();
     void afterEachKey();
     static void settleFight();
     void blow();
 
     void toTheInn();
+    // Talks a closed door open (nothing when it stands open, or row 0).
+    void openDoor(int row, int column);
     // After a fight on the way: a night at the inn when weak, potions when few are left.
     void takeCare();
     static std::string wayTo(int row, int column, const std::function<bool(int, int)>& open);
