@@ -1,12 +1,8 @@
 #include "quest_fixture.h"
+#include "town_way.h"
 
 #include "platform/screens.h"
 
-#include <algorithm>
-#include <deque>
-#include <map>
-#include <optional>
-#include <utility>
 
 TownScreen& QuestTest::arriveIn(const std::string& name) {
     beginKnightGame();
@@ -16,73 +12,9 @@ TownScreen& QuestTest::arriveIn(const std::string& name) {
     return t;
 }
 
-namespace {
-
-bool besideAMonster(int row, int column) {
-    for (auto [r, c] : {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
-        const char letter = cellAt(r, c);
-        if (letter >= 'a' && letter <= 'u') return true;
-    }
-    return false;
-}
-
-} // namespace
-
-std::optional<std::string> QuestTest::wayTo(TownScreen& t, const std::function<bool(int, int)>& goal,
-                                            bool aroundMonsters) {
-    using Cell = std::pair<int, int>;
-    const Cell start{G.Char_Y + 1, G.Char_X + 1};
-    const TownData& data = t.data();
-    auto listed = [](const std::vector<const char*>& stages) {
-        return std::any_of(stages.begin(), stages.end(), [](const char* s) { return G.QuestItem == s; });
-    };
-    // The letters the town lets the character step on at this stage and in this direction, and
-    // the escorted follower, with whom a step swaps places.
-    auto open = [&](const Cell& c, bool upOrDown) {
-        const char letter = cellAt(c.first, c.second);
-        if (letter == '\0') return false;
-        if (data.passable.find(letter) != std::string::npos) return true;
-        for (const StageLetter& s : data.stageLetters) {
-            if (s.letter == letter && (listed(s.anyWayStages) || (upOrDown && listed(s.upAndDownStages))))
-                return true;
-        }
-        for (const EscortStage& e : data.escorts) {
-            if (G.QuestItem == e.stage && letter == e.letter && c == Cell{t.I_Y, t.I_X}) return true;
-        }
-        return false;
-    };
-    struct Step {
-        int rowStep, columnStep;
-        char key;
-    };
-    const Step steps[] = {{-1, 0, '8'}, {1, 0, '2'}, {0, -1, '4'}, {0, 1, '6'}};
-    // Breadth first from the character's cell; each cell remembers the key that reached it.
-    // Around monsters, a cell beside one ends a walk: it is the goal or a dead end.
-    std::map<Cell, std::pair<Cell, char>> cameFrom;
-    std::deque<Cell> queue{start};
-    cameFrom[start] = {start, '\0'};
-    while (!queue.empty()) {
-        const Cell c = queue.front();
-        queue.pop_front();
-        if (c != start && goal(c.first, c.second)) {
-            std::string keys;
-            for (Cell k = c; k != start; k = cameFrom[k].first) keys.insert(keys.begin(), cameFrom[k].second);
-            return keys;
-        }
-        if (aroundMonsters && c != start && besideAMonster(c.first, c.second)) continue;
-        for (const Step& s : steps) {
-            const Cell n{c.first + s.rowStep, c.second + s.columnStep};
-            if (cameFrom.count(n) || !open(n, s.columnStep == 0)) continue;
-            cameFrom[n] = {c, s.key};
-            queue.push_back(n);
-        }
-    }
-    return std::nullopt;
-}
-
 void QuestTest::walkTo(TownScreen& t, int row, int column) {
     if (G.Char_Y + 1 == row && G.Char_X + 1 == column) return;
-    const auto keys = wayTo(t, [&](int r, int c) { return r == row && c == column; }, false);
+    const auto keys = wayTo(t, row, column);
     ASSERT_TRUE(keys) << "no way to (" << row << ", " << column << ")";
     for (char k : *keys) {
         walk(t, std::string(1, k));
@@ -93,7 +25,7 @@ void QuestTest::walkTo(TownScreen& t, int row, int column) {
 }
 
 bool QuestTest::walkAroundMonsters(TownScreen& t, const std::function<bool(int, int)>& goal) {
-    const auto keys = wayTo(t, goal, true);
+    const auto keys = wayTo(t, goal, Monsters::KeepAway);
     if (keys) walk(t, *keys);
     return keys.has_value();
 }

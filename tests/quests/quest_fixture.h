@@ -5,7 +5,6 @@
 #include "journey/journey_fixture.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,4 @@ class QuestTest : public JourneyTest {
     // A new run of the program that continues the saved game in the town.
     using JourneyTest::continueInNewRun;
     TownScreen& continueInNewRun(const std::string& file, const std::string& town);
-
-  private:
-    // The keys of the shortest way to a cell `goal` accepts; nullopt when there is none.
-    std::optional<std::string> wayTo(TownScreen& town, const std::function<bool(int, int)>& goal,
-                                     bool aroundMonsters);
 };

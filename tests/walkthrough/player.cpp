@@ -1,4 +1,5 @@
 #include "player.h"
+#include "town_way.h"
 
 #include "app/register_game_screens.h"
 #include "core/game_state.h"
@@ -16,10 +17,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
-#include <map>
-#include <set>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -82,7 +80,6 @@ const TownButton kTownButtons[] = {
     {"SCircle", "cmdstonecircle"},
 };
 
-bool isMonster(char c) { return c >= 'a' && c <= 'u'; }
 
 } // namespace
 
@@ -127,22 +124,28 @@ struct EnemyMenu {
     int danger;
 };
 const EnemyMenu kEnemyMenus[] = {
-    {"mnustrong", 25, 25, 5600},
+    {"mnustrong", 25, 30, 5600},
     {"mnucommon", 6, 9, 1625},
     {"mnuweak", 1, 1, 350},
 };
 
-void Player::gainLevels(int level) {
-    if (G.Level >= level) return;
+void Player::gainLevels(int level, int coins) {
+    if (G.Level >= level && G.Money >= coins) return;
     require(onView(screens::Townselection), "free battles begin at the town selection");
     require(platform::screen(screens::Townselection).menu("mnugexp").click(), "Gain Exp");
-    while (G.Level < level) {
-        const EnemyMenu* menu = &kEnemyMenus[0];
-        while (G.Level < (G.CharType == "Wizard" ? menu->wizardFrom : menu->knightFrom)) ++menu;
-        // Too weak for one more fight, with no potion left and no level to come at its
-        // set-up (a level fills the life): the levels wait for an inn.
-        const bool levelComing = G.Experience >= G.NextLevelExp;
-        if (G.LifePotions == 0 && G.HP <= menu->danger && !levelComing) break;
+    while (G.Level < level || G.Money < coins) {
+        // The strongest menu the class is ready for, and a weaker one while the life is low;
+        // a level to come at the fight's set-up fills the life, a potion too.
+        const bool fresh = G.Experience >= G.NextLevelExp || G.LifePotions > 0;
+        const EnemyMenu* menu = nullptr;
+        for (const EnemyMenu& m : kEnemyMenus) {
+            const int from = G.CharType == "Wizard" ? m.wizardFrom : m.knightFrom;
+            if (G.Level >= from && (fresh || G.HP > m.danger)) {
+                menu = &m;
+                break;
+            }
+        }
+        if (!menu) break; // too weak for any fight: the levels wait for an inn
         require(battle().menu(menu->item).click(), std::string("the enemy menu ") + menu->item);
         fightToTheEnd();
     }
@@ -175,53 +178,19 @@ void Player::keys(const std::string& keys, const Answers& answers) {
     }
 }
 
-// The keys of a way from the character's cell to the goal over the cells `open` allows;
-// "" when there is none.
-std::string Player::wayTo(int row, int column, const std::function<bool(int, int)>& open) {
-    using Cell = std::pair<int, int>;
-    const Cell start{G.Char_Y + 1, G.Char_X + 1};
-    const Cell goal{row, column};
-    struct Step {
-        int rowStep, columnStep;
-        char key;
-    };
-    const Step steps[] = {{-1, 0, '8'}, {1, 0, '2'}, {0, -1, '4'}, {0, 1, '6'}};
-    // Breadth first from the character's cell; each cell remembers the key that reached it.
-    std::map<Cell, std::pair<Cell, char>> cameFrom{{start, {start, '\0'}}};
-    std::deque<Cell> queue{start};
-    while (!queue.empty() && !cameFrom.count(goal)) {
-        const Cell c = queue.front();
-        queue.pop_front();
-        for (const Step& s : steps) {
-            const Cell n{c.first + s.rowStep, c.second + s.columnStep};
-            if (cameFrom.count(n) || !open(n.first, n.second)) continue;
-            cameFrom[n] = {c, s.key};
-            queue.push_back(n);
-        }
-    }
-    std::string keys;
-    if (!cameFrom.count(goal)) return keys;
-    for (Cell c = goal; c != start; c = cameFrom[c].first) keys.insert(keys.begin(), cameFrom[c].second);
-    return keys;
-}
-
 void Player::walkTo(int row, int column) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         TownScreen& t = town();
         if (G.Char_Y + 1 == row && G.Char_X + 1 == column) return;
         if (std::getenv("VARNHOLM_WALK_TRACE"))
             std::fprintf(stderr, "walk to (%d, %d) from (%d, %d)\n", row, column, G.Char_Y + 1, G.Char_X + 1);
-        auto ground = [&](int r, int c) {
-            const char letter = cellAt(r, c);
-            return letter != '\0' && t.data().passable.find(letter) != std::string::npos;
-        };
         // Around the monsters where there is a way; through them (fighting) where there is not.
-        std::string keys = wayTo(row, column, ground);
-        if (keys.empty()) keys = wayTo(row, column, [&](int r, int c) { return ground(r, c) || isMonster(cellAt(r, c)); });
-        require(!keys.empty(), "no way to (" + std::to_string(row) + ", " + std::to_string(column) + ") in " +
+        std::optional<std::string> way = wayTo(t, row, column);
+        if (!way) way = wayTo(t, row, column, Monsters::Through);
+        require(way.has_value(), "no way to (" + std::to_string(row) + ", " + std::to_string(column) + ") in " +
                                    G.Location);
         // Walk until a fight or a refused step changes the map; then plan again.
-        for (char key : keys) {
+        for (char key : *way) {
             const std::string location = G.Location;
             const int rowBefore = G.Char_Y, columnBefore = G.Char_X;
             t.typeKey(key, true);
@@ -259,7 +228,8 @@ void Player::leaveTown() {
     require(onView(screens::Townselection), "the vortex leads to the town selection");
 }
 
-// What the enemy's next turn may take at most: a double blow at the top of its range.
+// What the enemy's next turn may take at most: a double blow at the top of its range, and
+// half as much again for its strongest attacks.
 std::int64_t Player::danger() {
     return std::int64_t(G.EnemyDamageMax) * 5 / 2 - G.ArmorStrength;
 }
@@ -275,11 +245,8 @@ void Player::blow() {
         if (G.LifePotions > 0 && b.mnulifepotion.click()) return;
     }
     if (wizard && G.MP < 90 && G.MagicPotions > 0 && b.mnumagicpotion.click()) return;
-    // Time Erase against a thief: his blows lose their sting while time stands still.
-    platform::Button* spell = G.MP >= 1500 && G.EnemyName == "Thief" && b.cmdterase.usable() ? &b.cmdterase
-                              : G.MP >= 700                                                ? &b.cmdebolt
-                              : G.MP >= 90                                                 ? &b.cmdfireball
-                                                                                           : &b.cmdlightning;
+    // Time Erase is left alone: it plays the fight out in one cast, and may lose it.
+    platform::Button* spell = G.MP >= 700 ? &b.cmdebolt : G.MP >= 90 ? &b.cmdfireball : &b.cmdlightning;
     for (platform::Button* button : {&b.cmdxenir, &b.cmdspower, &b.cmdscombo, &b.cmdmswing, &b.cmdslash, spell,
                                      &b.cmdebolt, &b.cmdfireball, &b.cmdlightning}) {
         if (button->usable()) {
@@ -301,11 +268,13 @@ void Player::fightToTheEnd() {
     int watches = 0;
     for (int blows = 0; blows < 2000; ++blows) {
         if (!onView(screens::Battle)) {
-            require(!onView(screens::Underworld), "the character died fighting " + enemy);
-            return; // the ending
+            // Only the final victory and death leave the battle screen by themselves.
+            require(platform::loadedScreen(screens::Ending), "the character died fighting " + enemy);
+            return;
         }
         Battle& b = battle();
         if (G.HP <= 0 && b.mnudfairy.usable()) {
+            if (std::getenv("VARNHOLM_WALK_TRACE")) std::fprintf(stderr, "  a Death Fairy\n");
             b.mnudfairy.click();
             settleFight();
             continue;
@@ -360,10 +329,10 @@ void Player::takeCare() {
     const bool wizard = G.CharType == "Wizard";
     const int keep = wizard ? 4 : 2;
     if (services_.apothecaryRow > 0 && (G.LifePotions < keep || (wizard && G.MagicPotions < 2))) {
-        const int count = 2 * keep;
-        const std::int64_t price = std::int64_t(count) * 500 * (wizard ? 2 : 1) + 1;
+        const int life = 2 * keep, magic = wizard && G.MagicPotions < 2 ? 4 : 0;
+        const std::int64_t price = std::int64_t(life + magic) * 500 + 1;
         haveCoins(static_cast<int>(price));
-        if (G.Money >= price) buyPotions(count);
+        if (G.Money >= price) buyPotions(life, magic);
     }
     caring_ = false;
 }
@@ -375,11 +344,11 @@ void Player::restIfWeak() {
     talk({"yes", "no"}); // a night, and no save
 }
 
-void Player::buyPotions(int count) {
+void Player::buyPotions(int life, int magic) {
     require(services_.apothecaryRow > 0, "no apothecary in " + G.Location);
-    const std::string n = "=" + std::to_string(count);
-    if (G.CharType == "Wizard") talkTo(services_.apothecaryRow, services_.apothecaryColumn, {"yes", n, n});
-    else talkTo(services_.apothecaryRow, services_.apothecaryColumn, {"yes", n});
+    Answers answers = {"yes", "=" + std::to_string(life)};
+    if (G.CharType == "Wizard") answers.push_back("=" + std::to_string(magic)); // 0: none (a scolding)
+    talkTo(services_.apothecaryRow, services_.apothecaryColumn, answers);
 }
 
 void Player::train(int row, int column, int pushes) {
@@ -397,17 +366,25 @@ void Player::train(int row, int column, int pushes) {
 
 void Player::haveCoins(int coins) {
     if (G.Money >= coins || G.BankMoney <= 0 || services_.bankerRow == 0) return;
-    bank(-static_cast<int>(std::min<std::int64_t>(G.BankMoney, coins - G.Money)));
+    bank(false, [coins] { return std::min<std::int64_t>(G.BankMoney, std::int64_t(coins) - G.Money); });
 }
 
-void Player::bank(int coins) {
+void Player::depositAllBut(int coins) {
+    bank(true, [coins] { return std::int64_t(G.Money) - coins; });
+}
+
+// The amount is worked out at the banker's: the way there may bring a thief.
+void Player::bank(bool deposit, const std::function<std::int64_t()>& amount) {
     require(services_.bankerRow > 0, "no bank in " + G.Location);
     openDoor(services_.bankDoorRow, services_.bankDoorColumn);
-    talkTo(services_.bankerRow, services_.bankerColumn, {"yes"});
+    walkTo(services_.bankerRow + 1, services_.bankerColumn);
+    const std::int64_t coins = amount();
+    if (coins <= 0) return;
+    talk({"yes"});
     require(onView(screens::Bank), "the bank after the banker's Yes");
     platform::Form& bank = platform::screen(screens::Bank);
-    answer({"=" + std::to_string(coins < 0 ? -coins : coins)});
-    require(bank.button(coins < 0 ? "cmdwmoney" : "cmddmoney").click(), "the bank's money button");
+    answer({"=" + std::to_string(coins)});
+    require(bank.button(deposit ? "cmddmoney" : "cmdwmoney").click(), "the bank's money button");
     require(bank.button("cmdreturn").click(), "Return from the bank");
     require(onView(G.Location), "back in the town after the bank");
     require(pendingAnswers() == 0, "boxes left after the bank");

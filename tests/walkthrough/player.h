@@ -21,9 +21,10 @@ public:
     void beginGame(const std::string& charType, const std::string& name);
 
     // Free battles from the town selection's "Gain Exp" until the character has this level
-    // (the level comes at the set-up of the fight after the experience was won), or until it
-    // is worn out with no potion left; back at the town selection afterwards.
-    void gainLevels(int level);
+    // (the level comes at the set-up of the fight after the experience was won) and carries
+    // this many coins, or until it is worn out with no potion left; back at the town
+    // selection afterwards.
+    void gainLevels(int level, int coins = 0);
     // A town button of the town selection; the town is in front.
     TownScreen& travelTo(const std::string& town);
     // Walks to the cell (Map row, 1-based column), fighting what it meets on the way.
@@ -58,15 +59,15 @@ public:
     void setServices(const Services& s) { services_ = s; }
     // A night at the inn when life (or a Wizard's magic) has run below half; nothing else.
     void restIfWeak();
-    // Potions from the apothecary: this many of each kind the class uses.
-    void buyPotions(int count);
+    // Potions from the apothecary: Life potions, and a Wizard's Magic potions.
+    void buyPotions(int life, int magic);
     // The weight man north of the cell: paid, pushed against this many times with the
     // keypad 8 in his five seconds, and the Strength taken home.
     void train(int row, int column, int pushes);
     // Coins from the account when fewer than this are carried (and the bank has them).
     void haveCoins(int coins);
-    // Coins into the account at the town's bank (a negative amount: out of it).
-    void bank(int coins);
+    // Coins into the account at the town's bank, all but this many carried.
+    void depositAllBut(int coins);
     // A fresh run of the program with a fresh game state, continuing the saved game.
     void continueInNewRun(const std::string& file);
 
@@ -85,11 +86,11 @@ private:
     void blow();
 
     void toTheInn();
+    void bank(bool deposit, const std::function<std::int64_t()>& amount);
     // Talks a closed door open (nothing when it stands open, or row 0).
     void openDoor(int row, int column);
     // After a fight on the way: a night at the inn when weak, potions when few are left.
     void takeCare();
-    static std::string wayTo(int row, int column, const std::function<bool(int, int)>& open);
 
     int fights_ = 0;
     Services services_;

@@ -15,8 +15,8 @@ void require(bool condition, const std::string& what) {
     if (!condition) throw std::runtime_error("walkthrough: " + what);
 }
 
-// Dalmuth: the blue egg for the mayor, through the farmer's family.
-// Talks in turn, resting at the inn between them when the character is weak.
+// Talks in turn (to the cell, from below), resting at the inn between them when the
+// character is weak.
 struct Talk {
     int row, column;
 };
@@ -27,13 +27,14 @@ void talks(Player& p, std::initializer_list<Talk> list) {
     }
 }
 
+// Dalmuth: the blue egg for the mayor, through the farmer's family.
 void dalmuth(Player& p, const std::string& folder) {
     p.travelTo("Dalmuth");
     p.setServices({.doorRow = 19, .doorColumn = 19, .innRow = 18, .innColumn = 17, .apothecaryRow = 29,
                    .apothecaryColumn = 22, .bankerRow = 4, .bankerColumn = 36, .bankDoorRow = 8, .bankDoorColumn = 40});
-    p.buyPotions(6);
     // The thieves take coins: what is not needed soon goes into the bank, in the mayor's house.
-    if (G.Money > 4000) p.bank(G.Money - 4000);
+    p.depositAllBut(G.CharType == "Wizard" ? 7000 : 4000);
+    p.buyPotions(6, 6);
     talks(p, {{8, 40},   // the mayor's door
               {5, 39},   // the mayor
               {27, 38},  // the wife
@@ -75,29 +76,65 @@ void osgaloth(Player& p) {
     p.leaveTown();
 }
 
-// Tyrolia: the tyrant unmasked for the Ring of Valor; the weight man trains on the way.
+// Tyrolia: the tyrant unmasked for the Ring of Valor. The Dragon Stone wards off the Death
+// Knight's deadly axe.
 void tyrolia(Player& p) {
     p.travelTo("Tyrolia");
     p.setServices({.doorRow = 31, .doorColumn = 6, .innRow = 30, .innColumn = 7, .apothecaryRow = 4,
                    .apothecaryColumn = 34, .bankerRow = 29, .bankerColumn = 5, .bankDoorRow = 31, .bankDoorColumn = 6});
-    p.talkTo(6, 11); // the weight man's door
-    const int strength = G.Strength;
-    p.train(4, 11, 60);
-    require(G.Strength == strength + 6, "six Strength from sixty pushes");
     road(p, tyroliaRoad());
     require(G.RingOfValor, "the Ring of Valor");
     p.walkTo(4, 4);
     p.leaveTown();
 }
 
+// Ogrin: the mystery man's errands, three villagers led home, the weight man's training, the
+// goddess and the dragon, for the Dragon Stone.
+void ogrin(Player& p) {
+    p.travelTo("Ogrin");
+    p.setServices({.doorRow = 8, .doorColumn = 15, .innRow = 5, .innColumn = 22, .apothecaryRow = 28,
+                   .apothecaryColumn = 37, .bankerRow = 4, .bankerColumn = 13, .bankDoorRow = 8,
+                   .bankDoorColumn = 15});
+    talks(p, {{8, 15},  // the doors open
+              {8, 18},  // the writing
+              {8, 11},  // the man: a scythe
+              {8, 43}, {7, 43}, {6, 43}, {5, 43}, {4, 43}, {3, 43}, // the shrubs, cut from below
+              {8, 11},  // the man: the weight man is lost
+              {27, 7},  // the way to him
+              {26, 7},  // the weight man follows
+              {8, 11},  // home; the second villager
+              {31, 42}, // he follows
+              {8, 11}}); // home; the third villager
+    // The weight man, home again, trains the Strength that kicks the fighter's door down.
+    const int strength = G.Strength;
+    p.train(4, 15, 60);
+    require(G.Strength == strength + 6, "six Strength from sixty pushes");
+    talks(p, {{20, 41}, // the fighter's door kicked down
+              {18, 41}, // the fighter
+              {8, 11},  // the fourth villager
+              {5, 21},  // the old villager follows
+              {28, 37}, // to the apothecary
+              {20, 15}, // to the flowers
+              {8, 11},  // the goddess calls
+              {19, 15}}); // the goddess: the dragon wakes
+    p.walkTo(22, 15); // the dragon beside the way
+    talks(p, {{19, 15}}); // the goddess: the Dragon Stone
+    require(G.DragonStone, "the Dragon Stone");
+    p.walkTo(4, 4);
+    p.leaveTown();
+}
+
 } // namespace
 
+// The towns in an order that suits both classes: the thieves' towns first, after free
+// battles up to the levels that beat them; then levels (and the weight man's fee) for the
+// strong monsters of Ogrin, whose Dragon Stone wards off the Death Knight's axe in Tyrolia.
 void playTheWholeGame(Player& p, const std::string& charType, const std::string& folder) {
     p.beginGame(charType, charType == "Knight" ? "Aster" : "Merrow");
     p.gainLevels(charType == "Knight" ? 5 : 16);
     dalmuth(p, folder);
-    if (charType != "Knight") return; // the Wizard's road goes on from here once Dalmuth is his
     osgaloth(p);
-    p.gainLevels(25);
+    p.gainLevels(charType == "Knight" ? 25 : 40, 10000); // and the weight man's fee
+    ogrin(p);
     tyrolia(p);
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The way a player walks through a town by the number pad.
+#include "map/town_screen.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// How a way treats the monsters on the map.
+enum class Monsters {
+    Avoid,    // never onto a monster's cell
+    KeepAway, // nor beside one before the last step, which may meet one
+    Through,  // onto their cells too: each step there is a fight
+};
+
+// The keys of the shortest way from the character's cell to a cell `goal` accepts (not the
+// character's own), over what the town lets the character step on at the stage: its ground,
+// the letters the stage opens (some only going up or down), and the escorted follower, with
+// whom a step swaps places. nullopt when there is none.
+std::optional<std::string> wayTo(const TownScreen& town, const std::function<bool(int row, int column)>& goal,
+                                 Monsters monsters = Monsters::Avoid);
+// The same to the cell (Map row, 1-based column).
+std::optional<std::string> wayTo(const TownScreen& town, int row, int column, Monsters monsters = Monsters::Avoid);
