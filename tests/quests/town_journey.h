@@ -9,24 +9,6 @@
 #include <string>
 #include <vector>
 
-struct JourneyStep {
-    enum Kind {
-        Talk,         // walk below (row, column) and talk
-        QuestFight,   // as Talk; the talk starts a fight, which is won
-        BeatMonsters, // beat every monster from (row, column) to (row2, column2)
-        CatchToken    // let the wind token run until the character can get below it, and talk
-    };
-    Kind kind;
-    int row, column;
-    const char* stage;                // QuestItem afterwards
-    std::vector<const char*> carried; // the item pictures on view afterwards
-    std::vector<CellLetter> cells;    // cells afterwards
-    const char* line = nullptr;       // the log's last line afterwards, when given
-    int row2 = 0, column2 = 0;
-    std::function<void()> before = {}; // what to note first
-    std::function<void()> after = {};  // further checks
-};
-
 class TownJourney : public QuestJourneyTest {
   protected:
     // A new Knight whom no fight can beat, in the town, with no chance monster left.

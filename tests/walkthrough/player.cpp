@@ -116,16 +116,17 @@ void Player::beginGame(const std::string& charType, const std::string& name) {
     require(pendingAnswers() == 0, "boxes left after the title screen");
 }
 
-// The enemy menus of the free battles, the level each class takes them on from, and the most
-// their enemies may take in one turn (a double blow of the strongest, made deadlier).
+// The enemy menus of the free battles, the level each class takes them on from, and the life
+// a fight with their enemies may take without a potion (a double blow of the strongest, made
+// deadlier, and for the stronger menus a second one).
 struct EnemyMenu {
     const char* item;
     int knightFrom, wizardFrom;
     int danger;
 };
 const EnemyMenu kEnemyMenus[] = {
-    {"mnustrong", 25, 30, 5600},
-    {"mnucommon", 6, 9, 1625},
+    {"mnustrong", 25, 30, 11200},
+    {"mnucommon", 6, 9, 3250},
     {"mnuweak", 1, 1, 350},
 };
 
@@ -218,6 +219,40 @@ void Player::walkTo(int row, int column) {
 
 void Player::talk(const Answers& answers) { keys("t", answers); }
 
+void Player::beatMonsters(int row, int column, int lastRow, int lastColumn) {
+    auto monsterAt = [&](int r, int c) {
+        return r >= row && r <= lastRow && c >= column && c <= lastColumn && cellAt(r, c) >= 'a' && cellAt(r, c) <= 'u';
+    };
+    auto besideOne = [&](int r, int c) {
+        return monsterAt(r - 1, c) || monsterAt(r + 1, c) || monsterAt(r, c - 1) || monsterAt(r, c + 1);
+    };
+    for (int fights = 0; fights < 40; ++fights) {
+        bool any = false;
+        for (int r = row; r <= lastRow; ++r)
+            for (int c = column; c <= lastColumn; ++c) any = any || monsterAt(r, c);
+        if (!any) return;
+        const std::optional<std::string> way = wayTo(town(), besideOne, Monsters::KeepAway);
+        require(way.has_value(), "no way to the monsters in " + G.Location);
+        keys(*way);
+    }
+    require(false, "the monsters of " + G.Location + " were never all beaten");
+}
+
+void Player::catchFigure() {
+    for (int tick = 0; tick < 400; ++tick) {
+        platform::advance(150);
+        // The clock stands still while the character walks, so the figure waits for him.
+        TownScreen& t = town();
+        const int row = t.I_Y + 2, column = t.I_X + 1;
+        if (const auto way = wayTo(t, [&](int r, int c) { return r == row && c == column; }, Monsters::KeepAway)) {
+            keys(*way);
+            talk();
+            return;
+        }
+    }
+    require(false, "the figure on the move was never caught");
+}
+
 void Player::talkTo(int row, int column, const Answers& answers) {
     walkTo(row + 1, column);
     talk(answers);
@@ -244,9 +279,12 @@ void Player::blow() {
         if (wizard && G.RefillingPotions > 0 && G.LifePotions == 0 && b.mnurefillingpotion.click()) return;
         if (G.LifePotions > 0 && b.mnulifepotion.click()) return;
     }
-    if (wizard && G.MP < 90 && G.MagicPotions > 0 && b.mnumagicpotion.click()) return;
+    if (wizard && G.MP < 700 && G.MagicPotions > 0 && b.mnumagicpotion.click()) return;
     // Time Erase is left alone: it plays the fight out in one cast, and may lose it.
-    platform::Button* spell = G.MP >= 700 ? &b.cmdebolt : G.MP >= 90 ? &b.cmdfireball : &b.cmdlightning;
+    platform::Button* spell = G.MP >= 6000 && b.cmdaerir.usable() ? &b.cmdaerir
+                              : G.MP >= 700                        ? &b.cmdebolt
+                              : G.MP >= 90                         ? &b.cmdfireball
+                                                                   : &b.cmdlightning;
     for (platform::Button* button : {&b.cmdxenir, &b.cmdspower, &b.cmdscombo, &b.cmdmswing, &b.cmdslash, spell,
                                      &b.cmdebolt, &b.cmdfireball, &b.cmdlightning}) {
         if (button->usable()) {
@@ -268,8 +306,10 @@ void Player::fightToTheEnd() {
     int watches = 0;
     for (int blows = 0; blows < 2000; ++blows) {
         if (!onView(screens::Battle)) {
-            // Only the final victory and death leave the battle screen by themselves.
-            require(platform::loadedScreen(screens::Ending), "the character died fighting " + enemy);
+            // Only the final victory and death leave the battle screen by themselves; the
+            // victory closes the towns.
+            const bool polyform = enemy == "KPolyform" || enemy == "WPolyform";
+            require(polyform && !platform::loadedScreen(screens::SCircle), "the character died fighting " + enemy);
             return;
         }
         Battle& b = battle();
@@ -339,7 +379,13 @@ void Player::takeCare() {
 
 void Player::restIfWeak() {
     const bool weak = G.HP * 5 < Max_HP() * 3 || (G.CharType == "Wizard" && G.MP * 2 < Max_MP());
-    if (!weak || services_.innRow == 0) return;
+    // The innkeeper (a townsperson's figure above the cell) may have left his house, or the
+    // house may still be shut at this stage of the quest.
+    const char innkeeper = services_.innRow > 0 ? cellAt(services_.innRow - 1, services_.innColumn) : '\0';
+    if (!weak || innkeeper < '0' || innkeeper > '9') return;
+    if (services_.doorRow == 0 && !wayTo(town(), services_.innRow, services_.innColumn, Monsters::Through) &&
+        (G.Char_Y + 1 != services_.innRow || G.Char_X + 1 != services_.innColumn))
+        return;
     toTheInn();
     talk({"yes", "no"}); // a night, and no save
 }
@@ -380,8 +426,13 @@ void Player::bank(bool deposit, const std::function<std::int64_t()>& amount) {
     walkTo(services_.bankerRow + 1, services_.bankerColumn);
     const std::int64_t coins = amount();
     if (coins <= 0) return;
-    talk({"yes"});
-    require(onView(screens::Bank), "the bank after the banker's Yes");
+    answer({"yes"});
+    town().typeKey('t');
+    if (!onView(screens::Bank)) {
+        // The banker has a word for the quest first: the bank waits for another time.
+        boxes().queued.clear();
+        return;
+    }
     platform::Form& bank = platform::screen(screens::Bank);
     answer({"=" + std::to_string(coins)});
     require(bank.button(deposit ? "cmddmoney" : "cmdwmoney").click(), "the bank's money button");

@@ -31,6 +31,12 @@ public:
     void walkTo(int row, int column);
     // Walks below the cell and talks to it, answering its boxes.
     void talkTo(int row, int column, const Answers& answers = {});
+    // Fights every monster on the map from (row, column) to (lastRow, lastColumn), stepping
+    // beside each.
+    void beatMonsters(int row, int column, int lastRow, int lastColumn);
+    // Lets the figure on the move (the wind token) run until the character can
+    // get below it, and talks to it.
+    void catchFigure();
     // Talks where the character stands.
     void talk(const Answers& answers = {});
     // Keys typed on the town in front (number pad digits, "t"), each followed by whatever
