@@ -1,6 +1,5 @@
 #include "town_journey.h"
-
-#include "map/monsters.h"
+#include "town_way.h"
 
 #include "platform/app.h"
 #include "platform/screens.h"
@@ -20,19 +19,12 @@ TownScreen& TownJourney::arriveStrong(const std::string& name, const std::functi
 }
 
 void TownJourney::beatMonsters(TownScreen& t, int firstRow, int firstColumn, int lastRow, int lastColumn) {
-    auto monsterAt = [&](int r, int c) {
-        return r >= firstRow && r <= lastRow && c >= firstColumn && c <= lastColumn && monsterName(cellAt(r, c));
-    };
-    auto besideOne = [&](int r, int c) {
-        return monsterAt(r - 1, c) || monsterAt(r + 1, c) || monsterAt(r, c - 1) || monsterAt(r, c + 1);
-    };
     for (int fights = 0; fights < 40; ++fights) {
-        bool any = false;
-        for (int r = firstRow; r <= lastRow; ++r)
-            for (int c = firstColumn; c <= lastColumn; ++c) any = any || monsterAt(r, c);
-        if (!any) return;
+        if (!monsterIn(firstRow, firstColumn, lastRow, lastColumn)) return;
         boxes().ok("Enemy encountered!");
-        ASSERT_TRUE(walkAroundMonsters(t, besideOne)) << "no way to the monsters";
+        const auto keys = wayToAMonsterIn(t, firstRow, firstColumn, lastRow, lastColumn);
+        ASSERT_TRUE(keys) << "no way to the monsters";
+        walk(t, *keys);
         ASSERT_TRUE(onView("Battle"));
         winFight();
     }

@@ -1,6 +1,7 @@
 #include "town_way.h"
 
 #include "core/game_state.h"
+#include "map/monsters.h"
 
 #include <algorithm>
 #include <deque>
@@ -9,11 +10,13 @@
 
 namespace {
 
-bool isMonster(char letter) { return letter >= 'a' && letter <= 'u'; }
+bool monsterInAt(int row, int column, int lastRow, int lastColumn, int r, int c) {
+    return r >= row && r <= lastRow && c >= column && c <= lastColumn && isMonsterLetter(cellAt(r, c));
+}
 
 bool besideAMonster(int row, int column) {
     for (auto [r, c] : {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
-        if (isMonster(cellAt(r, c))) return true;
+        if (isMonsterLetter(cellAt(r, c))) return true;
     }
     return false;
 }
@@ -34,7 +37,7 @@ std::optional<std::string> wayTo(const TownScreen& t, const std::function<bool(i
         const char letter = cellAt(c.first, c.second);
         if (letter == '\0') return false;
         if (data.passable.find(letter) != std::string::npos) return true;
-        if (monsters == Monsters::Through && isMonster(letter)) return true;
+        if (monsters == Monsters::Through && isMonsterLetter(letter)) return true;
         for (const StageLetter& s : data.stageLetters) {
             if (s.letter == letter && (listed(s.anyWayStages) || (upOrDown && listed(s.upAndDownStages))))
                 return true;
@@ -74,4 +77,17 @@ std::optional<std::string> wayTo(const TownScreen& t, const std::function<bool(i
 
 std::optional<std::string> wayTo(const TownScreen& t, int row, int column, Monsters monsters) {
     return wayTo(t, [row, column](int r, int c) { return r == row && c == column; }, monsters);
+}
+
+bool monsterIn(int row, int column, int lastRow, int lastColumn) {
+    for (int r = row; r <= lastRow; ++r)
+        for (int c = column; c <= lastColumn; ++c)
+            if (isMonsterLetter(cellAt(r, c))) return true;
+    return false;
+}
+
+std::optional<std::string> wayToAMonsterIn(const TownScreen& t, int row, int column, int lastRow, int lastColumn) {
+    auto at = [&](int r, int c) { return monsterInAt(row, column, lastRow, lastColumn, r, c); };
+    auto besideOne = [&](int r, int c) { return at(r - 1, c) || at(r + 1, c) || at(r, c - 1) || at(r, c + 1); };
+    return wayTo(t, besideOne, Monsters::KeepAway);
 }

@@ -220,18 +220,9 @@ void Player::walkTo(int row, int column) {
 void Player::talk(const Answers& answers) { keys("t", answers); }
 
 void Player::beatMonsters(int row, int column, int lastRow, int lastColumn) {
-    auto monsterAt = [&](int r, int c) {
-        return r >= row && r <= lastRow && c >= column && c <= lastColumn && cellAt(r, c) >= 'a' && cellAt(r, c) <= 'u';
-    };
-    auto besideOne = [&](int r, int c) {
-        return monsterAt(r - 1, c) || monsterAt(r + 1, c) || monsterAt(r, c - 1) || monsterAt(r, c + 1);
-    };
     for (int fights = 0; fights < 40; ++fights) {
-        bool any = false;
-        for (int r = row; r <= lastRow; ++r)
-            for (int c = column; c <= lastColumn; ++c) any = any || monsterAt(r, c);
-        if (!any) return;
-        const std::optional<std::string> way = wayTo(town(), besideOne, Monsters::KeepAway);
+        if (!monsterIn(row, column, lastRow, lastColumn)) return;
+        const std::optional<std::string> way = wayToAMonsterIn(town(), row, column, lastRow, lastColumn);
         require(way.has_value(), "no way to the monsters in " + G.Location);
         keys(*way);
     }
