@@ -1,7 +1,7 @@
-// The whole game played from the title screen to the credits, once as a Knight and once as
-// a Wizard, through the real screens and handlers only: free battles for levels, every
-// town's quest, the weight man, the bank, the inn with a save and a continued game, the
-// stone circle and Polyform, and the ending. Prints the CPU time each walkthrough took.
+// The whole game played from the title screen to the last fight, once as a Knight and once
+// as a Wizard, through the real screens and handlers only: free battles for levels, every
+// town's quest, both weight men, the bank, the inn with a save and a continued game, the
+// stone circle and the victory over Polyform. Prints the CPU time each walkthrough took.
 #include "walkthrough.h"
 
 #include "platform/screens.h"
