@@ -27,7 +27,7 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_P(Walkthrough, FromTheTitleScreenToTheCredits) {
+TEST_P(Walkthrough, FromTheTitleScreenToTheLastVictory) {
     const std::string charType = GetParam();
     try {
         const WalkthroughRun run = runWalkthrough(charType, folder_.string());
