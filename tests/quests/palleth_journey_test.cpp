@@ -2,6 +2,8 @@
 // the character to Erxmenter's door, the contestants' gear, the orcs and the undead squad.
 #include "town_journey.h"
 
+#include "core/quest_stages.h"
+
 namespace {
 
 int countOf(char letter) {

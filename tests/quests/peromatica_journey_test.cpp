@@ -2,6 +2,8 @@
 // quest fights, the undead of the north-east and the wind token.
 #include "town_journey.h"
 
+#include "core/quest_stages.h"
+
 #include "platform/random.h"
 
 namespace {
