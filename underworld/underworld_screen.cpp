@@ -126,10 +126,15 @@ void Underworld::cmdbegin_Click() {
     showBuildings(true);
 }
 
-void Underworld::Command1_Click() {
-    lblmain.setCaption(narration::DeathFairyShop);
+// Inside one of the first three buildings, the only way on is back outside.
+void Underworld::enterBuilding() {
     showBuildings(false);
     cmdgotown.setVisible(true);
+}
+
+void Underworld::Command1_Click() {
+    lblmain.setCaption(narration::DeathFairyShop);
+    enterBuilding();
     cmdriddle.setVisible(true);
 }
 
@@ -137,14 +142,12 @@ void Underworld::Command2_Click() {
     const int hint = drawBelow(8);
     Prophet = std::to_string(hint);
     if (const char* text = narration::ProphetHint(hint, G.CharType)) lblmain.setCaption(text);
-    showBuildings(false);
-    cmdgotown.setVisible(true);
+    enterBuilding();
 }
 
 void Underworld::Command3_Click() {
     lblmain.setCaption(narration::Temple);
-    showBuildings(false);
-    cmdgotown.setVisible(true);
+    enterBuilding();
     cmdgods.setVisible(true);
 }
 

@@ -78,5 +78,6 @@ protected:
 
 private:
     void showBuildings(bool shown);
+    void enterBuilding();
     platform::PictureBox& symbolStore(int g);
 };
