@@ -1,4 +1,4 @@
-// The CPU time of each class's walkthrough from the title screen to the last victory (goal:
+// The CPU time of each class's walkthrough from the title screen to the credits (goal:
 // under 2 seconds each in a release build).
 #include "walkthrough.h"
 

@@ -6,6 +6,7 @@
 #include "quest_roads.h"
 
 #include "platform/app.h"
+#include "platform/screens.h"
 
 #include <stdexcept>
 
@@ -130,6 +131,12 @@ void stoneCircle(Player& p) {
     p.walkTo(6, 14);
     p.keys("8"); // into the ring of stones
     p.talk();    // the warp: Polyform
+    // The ending tells its story and parades the cast on the clock; the credits come last,
+    // with the way out.
+    require(Player::onView(screens::Ending), "the ending after the victory");
+    platform::Button& out = platform::screen(screens::Ending).button("cmdquit");
+    for (int second = 0; second < 600 && !out.visible(); ++second) platform::advance(1000);
+    require(out.visible(), "the credits");
 }
 
 // Osgaloth: the wolf lured with a seasoned ham, for the king's sheath.

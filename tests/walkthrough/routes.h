@@ -4,6 +4,6 @@
 
 #include <string>
 
-// Plays from the title screen to the victory over Polyform; throws on the first thing that
-// goes wrong. Saved games go into `folder`.
+// Plays from the title screen to the ending's credits; throws on the first thing that goes
+// wrong. Saved games go into `folder`.
 void playTheWholeGame(Player& p, const std::string& charType, const std::string& folder);

@@ -1,5 +1,5 @@
 #pragma once
-// One walkthrough from the title screen to the last victory, run headless (boxes answered by
+// One walkthrough from the title screen to the credits, run headless (boxes answered by
 // the player, the clock virtual, the generator seeded), as the test and the benchmark run it.
 #include <string>
 

@@ -1,7 +1,8 @@
-// The whole game played from the title screen to the last fight, once as a Knight and once
-// as a Wizard, through the real screens and handlers only: free battles for levels, every
+// The whole game played from the title screen to the credits, once as a Knight and once as
+// a Wizard, through the real screens and handlers only: free battles for levels, every
 // town's quest, both weight men, the bank, the inn with a save and a continued game, the
-// stone circle and the victory over Polyform. Prints the CPU time each walkthrough took.
+// stone circle, the victory over Polyform and the ending on the clock. Prints the CPU time
+// each walkthrough took.
 #include "walkthrough.h"
 
 #include "platform/screens.h"
@@ -27,7 +28,7 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_P(Walkthrough, FromTheTitleScreenToTheLastVictory) {
+TEST_P(Walkthrough, FromTheTitleScreenToTheCredits) {
     const std::string charType = GetParam();
     try {
         const WalkthroughRun run = runWalkthrough(charType, folder_.string());
