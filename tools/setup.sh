@@ -14,6 +14,7 @@ play_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  fluidsynth vorbis-tools
   fonts-comic-neue fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
