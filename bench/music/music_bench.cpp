@@ -2,8 +2,8 @@
 // sound back end (SDL2_mixer, on the audio driver of the environment; run.sh uses the dummy
 // driver) for closing the old piece and opening and starting the new one, the longest of
 // each kind of change over ROUNDS of: the next piece of the town (as at a piece's end), a
-// fight starts, "Go back" to the town. The first entry into a town also opens the sound
-// device, and is given on its own.
+// fight starts, "Go back" to the town. The first entry into a town comes a second after the
+// game began (a player reading the town selection), and is given on its own.
 //   bench_music ROUNDS   prints "changes entry_ms=... next_ms=... fight_ms=... return_ms=..."
 // Memory and idle CPU of a town with its music are bench_play's.
 #include "battle/battle_screen.h"
@@ -13,9 +13,10 @@
 #include "core/shared_procedures.h"
 #include "map/register_screens.h"
 
+#include "bench/common/start_game.h"
+
 #include "platform/app.h"
 #include "platform/audio.h"
-#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/qt/run.h"
 #include "platform/qt/sdl_audio.h"
@@ -46,11 +47,13 @@ public:
     bool open(platform::MidiDevice& d, const std::string& name) override {
         return timed([&] { return real_->open(d, name); });
     }
+    void prepare() override { real_->prepare(); }
     void play(platform::MidiDevice& d) override { timed([&] { real_->play(d); return true; }); }
     void rewind(platform::MidiDevice& d) override { timed([&] { real_->rewind(d); return true; }); }
     void stop(platform::MidiDevice& d) override { timed([&] { real_->stop(d); return true; }); }
     void close(platform::MidiDevice& d) override { timed([&] { real_->close(d); return true; }); }
-    void playWav(const std::string& name) override { timed([&] { real_->playWav(name); return true; }); }
+    // Sound effects are no piece change.
+    void playWav(const std::string& name) override { real_->playWav(name); }
 
     double spentMs = 0;
 
@@ -74,13 +77,8 @@ struct Game {
         auto timed = std::make_unique<TimedAudio>(std::make_unique<platform::qt::SdlAudio>());
         audio = timed.get();
         platform::setAudioBackend(std::move(timed));
-        auto& boxes = static_cast<platform::ScriptedDialogs&>(platform::dialogs());
-        boxes.acceptUnscriptedMessages = true;
-        boxes.input("Bench");
-        platform::Form& title = platform::screen("Introduction");
-        title.show();
-        title.button("Command1").click();
-        title.button("cmdstart").click();
+        startBenchGame();
+        runEventLoop(1000);
     }
     // The time spent in the sound back end by what `action` sets off within the next half second.
     double change(const std::function<void()>& action) {

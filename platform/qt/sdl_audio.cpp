@@ -52,35 +52,54 @@ const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/s
 
 SdlAudio::SdlAudio() = default;
 
-// The sound device opens when the first sound is wanted, so the title screen comes up at once.
-bool SdlAudio::start() {
-    if (tried_) return ready_;
+// The sound device opens when the first sound is wanted, so the title screen comes up at
+// once; a game gets it ready in the background (prepare) when it begins.
+void SdlAudio::prepare() {
+    if (tried_) return;
     tried_ = true;
+    opener_ = std::thread([this] { openDevice(); });
+}
+
+bool SdlAudio::start() {
+    if (opener_.joinable()) {
+        opener_.join();
+        if (!openProblem_.empty()) reportSilence(openProblem_);
+        openProblem_.clear();
+    } else if (!tried_) {
+        tried_ = true;
+        openDevice();
+        if (!openProblem_.empty()) reportSilence(openProblem_);
+    }
+    return ready_;
+}
+
+// Runs once, on the user-interface thread or on the opener thread.
+void SdlAudio::openDevice() {
     const MixerApi* m = mixer();
     if (!m) {
-        reportSilence("SDL2_mixer is not installed, playing silently");
-        return false;
+        openProblem_ = "SDL2_mixer is not installed, playing silently";
+        return;
     }
     // The game ends as any desktop program does on a termination signal: SDL must not
     // take the signals over for events the game never reads.
     m->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (m->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reportSilence(std::string("no audio device, playing silently (") + m->GetError() + ")");
-        return false;
+        openProblem_ = std::string("no audio device, playing silently (") + m->GetError() + ")";
+        return;
     }
     if (m->OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
-        reportSilence(std::string("cannot open audio, playing silently (") + m->GetError() + ")");
+        openProblem_ = std::string("cannot open audio, playing silently (") + m->GetError() + ")";
         m->QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return;
     }
     m->Init(MIX_INIT_OGG);
     m->AllocateChannels(16);
     m->HookMusicFinished(musicFinished);
     ready_ = true;
-    return true;
 }
 
 SdlAudio::~SdlAudio() {
+    if (opener_.joinable()) opener_.join();
     if (!ready_) return;
     const MixerApi* m = mixer();
     m->HookMusicFinished(nullptr);

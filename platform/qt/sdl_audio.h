@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 struct _Mix_Music;
 struct Mix_Chunk;
@@ -20,6 +21,8 @@ public:
     SdlAudio();
     ~SdlAudio() override;
     bool open(MidiDevice& device, const std::string& name) override;
+    // Opens the sound device on a thread of its own; the first sound waits for it.
+    void prepare() override;
     void play(MidiDevice& device) override;
     void rewind(MidiDevice& device) override;
     void stop(MidiDevice& device) override;
@@ -33,6 +36,7 @@ public:
 
 private:
     bool start();
+    void openDevice();
     void startMidi();
     void halt();
     struct Loaded {
@@ -44,6 +48,8 @@ private:
     void reportDamaged(const std::string& what, const std::string& name, const std::string& path);
     bool tried_ = false;
     bool ready_ = false;
+    std::thread opener_;
+    std::string openProblem_; // why the device did not open, said by the thread that waits
     bool midiStarted_ = false;
     std::map<MidiDevice*, Loaded> loaded_;
     std::map<std::string, Mix_Chunk*> chunks_;

@@ -63,6 +63,7 @@ TEST_F(SdlAudioTest, APiecePlaysFromItsRenderWithoutTheSynthesiser) {
     copyGameFile("vrh1.mid");
     copyGameFile("vrh1.ogg");
     qt::SdlAudio audio;
+    audio.prepare(); // the device opens on a thread of its own; opening the piece waits for it
     // The jukebox asks for piece 1 in capitals.
     ASSERT_TRUE(audio.open(player.midiplayer, "VRH1.MID"));
     EXPECT_EQ(fileName(audio.openFile(player.midiplayer)), "vrh1.ogg");
