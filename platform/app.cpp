@@ -99,8 +99,8 @@ void useHeadless() {
 void resetHeadless() {
     if (hasDialogBackend()) {
         if (auto* scripted = dynamic_cast<ScriptedDialogs*>(&dialogs()); scripted && scripted->pending() > 0) {
-            throw std::logic_error("a reset would forget " + std::to_string(scripted->pending()) +
-                                   " scripted boxes the game never showed:\n" + scripted->describePending());
+            throw std::logic_error("a reset would forget boxes the script expected but the game never showed:\n" +
+                                   scripted->describePending());
         }
     }
     clearScreens();
