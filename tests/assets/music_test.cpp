@@ -7,6 +7,9 @@
 #include "platform/midi_check.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 using namespace assets_test;
@@ -102,6 +105,20 @@ std::uint64_t littleEndian(const std::vector<char>& b, std::size_t at, int bytes
     return v;
 }
 
+// The first and the last `bytes` bytes of a file, one after the other.
+std::vector<char> headAndTail(const std::filesystem::path& path, std::size_t bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+    const std::size_t head = std::min(bytes, size);
+    const std::size_t tail = std::min(bytes, size - head);
+    std::vector<char> out(head + tail);
+    in.read(out.data(), static_cast<std::streamsize>(head));
+    in.seekg(static_cast<std::streamoff>(size - tail));
+    in.read(out.data() + head, static_cast<std::streamsize>(tail));
+    return out;
+}
+
 } // namespace
 
 // The render of a piece is Ogg Vorbis, stereo at 44.1 kHz, and lasts as long as the MIDI
@@ -116,7 +133,8 @@ TEST(Music, EveryPieceHasARenderOfItsLength)
         SCOPED_TRACE(name);
         const auto path = findSound(name.substr(0, name.size() - 4) + ".ogg");
         ASSERT_TRUE(path);
-        const std::vector<char> ogg = readBytes(*path);
+        // Only its first and last pages are needed.
+        const std::vector<char> ogg = headAndTail(*path, 65536);
         ASSERT_GT(ogg.size(), 200u);
         ASSERT_EQ(std::string(ogg.data(), 4), "OggS");
         // The first packet, the identification header, follows the first page's segment table.
