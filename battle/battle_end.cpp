@@ -118,7 +118,8 @@ void Battle::killFirstSteps() {
     if (G.EnemyName == "Thief") giveBackLoot();
     addTo(G.Experience, G.EnemyExpReward);
     showExperience();
-    storeRounded(G.Money, G.Money + G.EnemyExpReward * 0.5);
+    // Money + EnemyExpReward x 0.5, the sum rounded half to even.
+    store(G.Money, divideRounded(2 * std::int64_t{G.Money} + G.EnemyExpReward, 2, Rounding::HalfEven));
     showMoney(false);
     clearEnemyPicture();
 }

@@ -1,7 +1,5 @@
 #include "battle_math.h"
 
-#include "core/arithmetic.h"
-
 #include "platform/random.h"
 
 #include <cmath>
@@ -14,5 +12,3 @@ std::int64_t floorWhole(double v) {
     if (v <= -9.2e18) return INT64_MIN;
     return static_cast<std::int64_t>(std::floor(v));
 }
-
-void multiplyDown(std::int32_t& field, double factor) { store(field, floorWhole(field * factor)); }

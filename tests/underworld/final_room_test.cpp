@@ -71,6 +71,8 @@ TEST_F(FinalRoomTest, EachObjectAtItsDraw) {
         {"orange, bad, none", Orange, 1, [](Stats& s) { s.LifePotions = 0; }, same, "poor health"},
         {"bottle, good", Bottle, 0, same, [](Stats& s) { s.WeaponPower = 18, s.ArmorStrength = 25; }, "freezing flame"},
         {"bottle, bad", Bottle, 1, same, [](Stats& s) { s.WeaponPower = 10, s.ArmorStrength = 14; }, "dislikes you"},
+        {"bottle, bad, exact tenths", Bottle, 1, [](Stats& s) { s.WeaponPower = 90, s.ArmorStrength = 170; },
+         [](Stats& s) { s.WeaponPower = 63, s.ArmorStrength = 119; }, "dislikes you"},
         {"ice, good", Ice, 0, same, same, "quench your thirst.'"},
         {"ice, bad", Ice, 1, same, same, "quench your thirst.'"},
         {"pen, good", Pen, 0, same, [](Stats& s) { s.Experience = 30; }, "you gain experience."},
