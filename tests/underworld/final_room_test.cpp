@@ -138,7 +138,15 @@ TEST_F(FinalRoomTest, TheSwordCannotTakeTheLastLevel) {
 }
 
 TEST_F(FinalRoomTest, TheBowGivesAHintOfItsOwnDraw) {
-    std::vector<std::string> hints;
+    // One phrase of each hint, by the bow's draw.
+    const char* const phrases[6] = {
+        "The higher your strength, the more challenges you can get through",
+        "a file is made that opens in a plain text editor",
+        "you start with a fourth of your maximum life",
+        "Some monsters are found only in the towns.",
+        "5000 damage gives 5000 experience",
+        "The file holds checks that catch changes",
+    };
     for (int b = 0; b < 6; ++b) {
         SetUp();
         reachTheFinalRoom();
@@ -147,12 +155,10 @@ TEST_F(FinalRoomTest, TheBowGivesAHintOfItsOwnDraw) {
         boxes().ok(kBowMessage);
         ASSERT_TRUE(underworld().lstmain.choose(Bow));
         EXPECT_EQ(now(), start);
-        hints.push_back(underworld().lblmain.caption());
+        EXPECT_NE(underworld().lblmain.caption().find(phrases[b]), std::string::npos)
+            << b << ": " << underworld().lblmain.caption();
         EXPECT_EQ(onView(), "cmdleave");
     }
-    EXPECT_NE(hints[1].find("plain text editor"), std::string::npos);
-    EXPECT_NE(hints[4].find("5000 damage gives 5000 experience"), std::string::npos);
-    EXPECT_NE(hints[5].find("checks"), std::string::npos);
 }
 
 TEST_F(FinalRoomTest, TheTableShowsNineObjectsAndTheListOffersEight) {
