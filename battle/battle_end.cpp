@@ -2,7 +2,6 @@
 // the defeat.
 #include "battle_end.h"
 
-#include "battle_math.h"
 #include "battle_screen.h"
 #include "enemy_catalogue.h"
 

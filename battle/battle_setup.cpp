@@ -1,7 +1,6 @@
 // The set-up of a fight: the enemy from the catalogue, its music, the thief's mischief,
 // the enemy's introduction, the level-ups earned since the last fight, the actions of
 // the character's class and level and the player's damage range.
-#include "battle_math.h"
 #include "battle_screen.h"
 #include "enemy_catalogue.h"
 

@@ -1,7 +1,6 @@
 #include "enemy_attacks.h"
 
 
-#include "battle_math.h"
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 

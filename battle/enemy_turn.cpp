@@ -1,5 +1,4 @@
 // The enemy's turn: it answers every blow of the player's, also the one that beat it.
-#include "battle_math.h"
 #include "battle_screen.h"
 #include "enemy_attacks.h"
 #include "battle_end.h"

@@ -1,6 +1,5 @@
 // Death Shock, Death Slash and Time Erase settle the fight in the click itself; the enemy
 // does not answer them.
-#include "battle_math.h"
 #include "battle_screen.h"
 #include "enemy_catalogue.h"
 #include "player_attacks.h"

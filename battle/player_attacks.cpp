@@ -1,7 +1,6 @@
 // The player's turn: each attack or spell deals its blow and hands over to the enemy.
 #include "player_attacks.h"
 
-#include "battle_math.h"
 #include "battle_screen.h"
 
 #include "core/arithmetic.h"

@@ -1,5 +1,7 @@
 #include "arithmetic.h"
 
+#include "platform/random.h"
+
 #include <cmath>
 
 bool fits32(std::int64_t v) { return v >= kInt32Min && v <= kInt32Max; }
@@ -37,6 +39,15 @@ std::int32_t clampedProduct(std::int64_t a, std::int64_t b) {
     if (a != 0 && (b > INT64_MAX / (a < 0 ? -a : a) || b < -(INT64_MAX / (a < 0 ? -a : a))))
         return ((a < 0) != (b < 0)) ? INT32_MIN : INT32_MAX;
     return clamp32(a * b);
+}
+
+int drawBelow(int n) { return platform::randomInt(0, n); }
+
+std::int64_t floorWhole(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 9.2e18) return INT64_MAX;
+    if (v <= -9.2e18) return INT64_MIN;
+    return static_cast<std::int64_t>(std::floor(v));
 }
 
 std::int64_t divideRounded(std::int64_t numerator, std::int64_t denominator, Rounding rounding) {

@@ -23,6 +23,12 @@ std::int32_t clampedProduct(std::int64_t a, std::int64_t b);
 std::int32_t clamp32(std::int64_t v);
 bool fits32(std::int64_t v);
 
+// R(n): a whole number from 0 to n - 1, the floor of random x n, from the game's one generator.
+int drawBelow(int n);
+// The greatest whole number not above v (a random draw times a whole number), held within
+// the 64-bit range; NaN gives 0.
+std::int64_t floorWhole(double v);
+
 // How a fraction becomes a whole number: the floor where a rule says "rounded down",
 // otherwise to the nearest, halves to the even neighbour.
 enum class Rounding { Down, HalfEven };

@@ -2,7 +2,6 @@
 // character that stays for good.
 #include "underworld_screen.h"
 
-#include "battle/battle_math.h"
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 
