@@ -1,4 +1,4 @@
-// Osgaloth played from arrival to the Sheath of King Aster.
+// Osgaloth's townsfolk outside the road to the Sheath of King Aster (roads_test.cpp plays it).
 #include "quest_journey.h"
 
 #include "core/quest_stages.h"
@@ -6,18 +6,6 @@
 #include <algorithm>
 
 using namespace stages::osgaloth;
-
-TEST_F(QuestJourneyTest, OsgalothIsPlayedFromArrivalToTheSheath) {
-    arriveStrongIn("Osgaloth");
-    play("Osgaloth", osgalothRoad(), false);
-    EXPECT_TRUE(G.SheathOfKingAster);
-}
-
-TEST_F(QuestJourneyTest, OsgalothSavedAndContinuedAtEveryStageIsStillFinished) {
-    arriveStrongIn("Osgaloth");
-    play("Osgaloth", osgalothRoad(), true);
-    EXPECT_TRUE(G.SheathOfKingAster);
-}
 
 TEST_F(QuestJourneyTest, OsgalothLoggerCutsThePaperForThreeHundredCoins) {
     struct Case {
@@ -41,7 +29,7 @@ TEST_F(QuestJourneyTest, OsgalothLoggerCutsThePaperForThreeHundredCoins) {
         {299, true, 100, cannotPay, CutPaper, 299, 100},
         {10000, true, 0, cut, GetDeed, 9700, 0},
     };
-    arriveStrongIn("Osgaloth");
+    arriveStrong("Osgaloth");
     for (const Case& c : cases) {
         G.QuestItem = CutPaper;
         G.Money = c.money;
@@ -57,7 +45,7 @@ TEST_F(QuestJourneyTest, OsgalothLoggerCutsThePaperForThreeHundredCoins) {
 TEST_F(QuestJourneyTest, OsgalothKingAsksTenThousandMoreThanTheCharacterCarries) {
     const std::pair<std::int32_t, const char*> cases[] = {
         {5000, "15000"}, {0, "10000"}, {2147483647, "2147493647"}};
-    arriveStrongIn("Osgaloth");
+    arriveStrong("Osgaloth");
     for (const auto& [money, price] : cases) {
         G.QuestItem = GetDeed;
         G.Money = money;
@@ -75,7 +63,7 @@ TEST_F(QuestJourneyTest, OsgalothKingAsksTenThousandMoreThanTheCharacterCarries)
 TEST_F(QuestJourneyTest, OsgalothGuardsKnowTheWolfThenSayARandomLine) {
     const std::pair<int, int> guards[] = {{4, 9},   {6, 9},   {15, 9},  {13, 11}, {11, 38},
                                           {11, 40}, {13, 38}, {13, 40}, {17, 36}, {17, 38}};
-    arriveStrongIn("Osgaloth");
+    arriveStrong("Osgaloth");
     for (const auto& [row, column] : guards) {
         G.QuestItem = KillMonster;
         EXPECT_EQ(talkFromBelow("Osgaloth", row, column),
@@ -130,7 +118,7 @@ TEST_F(QuestJourneyTest, OsgalothAnswersOutsideTheChain) {
          Ham},
         {GetPaper, 6, 19, "The door doesn't budge. It must be locked.", GetPaper},
     };
-    arriveStrongIn("Osgaloth");
+    arriveStrong("Osgaloth");
     for (const Case& c : cases) {
         G.QuestItem = c.stage;
         EXPECT_EQ(talkFromBelow("Osgaloth", c.row, c.column), logged(c.line)) << c.stage;
@@ -150,7 +138,7 @@ TEST_F(QuestJourneyTest, OsgalothAnswersOutsideTheChain) {
 
 TEST_F(QuestJourneyTest, OsgalothWolfTakesTheHamAndFightsAsTheCommander) {
     TownScreen& osgaloth = town("Osgaloth");
-    arriveStrongIn("Osgaloth");
+    arriveStrong("Osgaloth");
     setCell(31, 5, 'K');
     G.QuestItem = Ham;
     osgaloth.showItemsOfStage();
@@ -175,7 +163,7 @@ TEST_F(QuestJourneyTest, OsgalothLeafIsTakenFromBelowOrUnderfootAtAnyStage) {
     };
     const Case cases[] = {{FindLeaf, 23}, {FindLeaf, 22}, {stages::NotBegun, 23}, {GetLure, 22}};
     TownScreen& osgaloth = town("Osgaloth");
-    arriveStrongIn("Osgaloth");
+    arriveStrong("Osgaloth");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stage) + (c.talkRow == 23 ? ", from below" : ", underfoot"));
         G.QuestItem = c.stage;

@@ -1,6 +1,7 @@
 // Palleth's talks beside the journey: the Skeleton Commander's count of his squad, the
 // follower's greeting, and the guard of a finished town.
-#include "town_journey.h"
+#include "quest_journey.h"
+#include "road.h"
 
 #include "core/quest_stages.h"
 
@@ -11,7 +12,7 @@ using namespace stages::palleth;
 const char* const kRefusal = "The Skeleton Commander laughs and shoves you away. His forces rearrange themselves. "
                              "You better kill more of them before challenging him!";
 
-class PallethTalk : public TownJourney {
+class PallethTalk : public QuestJourneyTest {
 protected:
     // The guard's talk at "Help Guard" raises the squad around the character.
     TownScreen& squadRaised() {

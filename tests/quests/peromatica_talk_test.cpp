@@ -1,6 +1,6 @@
 // Peromatica's talks beside the journey: the dowsing rod's hints by the roll drawn at every
 // talk, the hole, and a town finished by the Xenir Sword alone.
-#include "town_journey.h"
+#include "quest_journey.h"
 
 #include "battle/battle_screen.h"
 #include "core/quest_stages.h"
@@ -11,7 +11,7 @@ namespace {
 
 using namespace stages::peromatica;
 
-class PeromaticaTalk : public TownJourney {};
+class PeromaticaTalk : public QuestJourneyTest {};
 
 } // namespace
 

@@ -35,23 +35,9 @@ void QuestTest::talkTo(TownScreen& t, int row, int column) {
     talk(t);
 }
 
-std::string QuestTest::lastLine(const TownScreen& t) {
-    std::string text = t.TxtText.text();
-    const std::string end = G.NL + G.NL;
-    if (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0) return "";
-    text.resize(text.size() - end.size());
-    std::size_t start = text.rfind(end);
-    return start == std::string::npos ? text : text.substr(start + end.size());
-}
+std::string QuestTest::lastLine(const TownScreen& t) { return lastLogLine(t); }
 
-std::vector<std::string> QuestTest::itemsShown(const TownScreen& t) {
-    std::vector<std::string> out;
-    if (t.lblfind && t.lblfind->visible()) out.push_back("lblfind");
-    for (const auto& p : t.items) {
-        if (p->visible()) out.push_back(p->name());
-    }
-    return out;
-}
+std::vector<std::string> QuestTest::itemsShown(const TownScreen& t) { return itemsOnView(t); }
 
 void QuestTest::saveAtInn(TownScreen& t, const std::string& file) {
     boxes()

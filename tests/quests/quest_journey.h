@@ -1,20 +1,18 @@
 #pragma once
-// A town's quest played through as a table of steps (quest_roads.h): at each the character
-// walks to a cell, talks to the cell above it, wins the fight the step brings on the battle
-// screen, and the stage, the item pictures carried and the map are checked.
+// The fixture of the quest tests that talk to the townsfolk at a given stage: a Knight whom
+// no fight can beat, the log's new text, and the quest fights won on the battle screen.
 #include "quest_fixture.h"
-#include "quest_roads.h"
 
+#include <functional>
 #include <string>
-#include <vector>
 
 class QuestJourneyTest : public QuestTest {
 protected:
-    // A Knight strong enough for the quest's fights arrives in the town.
-    void arriveStrongIn(const std::string& town);
-    // Plays the steps in order. With saveEveryStage the game is saved after each step and
-    // continued from the file in a fresh run of the program before the next.
-    void play(const std::string& town, const std::vector<QuestStepPlayed>& steps, bool saveEveryStage);
+    // A new Knight whom no fight can beat, in the town, with no chance monster left.
+    // `beforeTravel` runs once the game has begun.
+    TownScreen& arriveStrong(const std::string& town, const std::function<void()>& beforeTravel = {});
+    // The next run of the program, as a test of many cases begins each case.
+    void restart() { newRun(); }
 
     // Puts the character below (row, column) and talks; the text the talk added to the log.
     std::string talkFromBelow(const std::string& town, int row, int column);
@@ -23,10 +21,4 @@ protected:
 
     // The fight on the battle screen won, and back to the town.
     void winFight();
-    // Saved from the save screen, as the inn opens it, and continued in the next run.
-    void saveAndContinue(const std::string& town);
-
-private:
-    void expectStep(const std::string& town, const QuestStepPlayed& step);
-    static void givePower();
 };

@@ -91,3 +91,21 @@ std::optional<std::string> wayToAMonsterIn(const TownScreen& t, int row, int col
     auto besideOne = [&](int r, int c) { return at(r - 1, c) || at(r + 1, c) || at(r, c - 1) || at(r, c + 1); };
     return wayTo(t, besideOne, Monsters::KeepAway);
 }
+
+std::string lastLogLine(const TownScreen& t) {
+    std::string text = t.TxtText.text();
+    const std::string end = G.NL + G.NL;
+    if (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0) return "";
+    text.resize(text.size() - end.size());
+    const std::size_t start = text.rfind(end);
+    return start == std::string::npos ? text : text.substr(start + end.size());
+}
+
+std::vector<std::string> itemsOnView(const TownScreen& t) {
+    std::vector<std::string> out;
+    if (t.lblfind && t.lblfind->visible()) out.push_back("lblfind");
+    for (const auto& p : t.items) {
+        if (p->visible()) out.push_back(p->name());
+    }
+    return out;
+}

@@ -1,10 +1,12 @@
 #pragma once
-// The way a player walks through a town by the number pad.
+// The way a player walks through a town by the number pad, and what he reads there: the log's
+// last line and the pictures on view.
 #include "map/town_screen.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a way treats the monsters on the map.
 enum class Monsters {
@@ -27,3 +29,8 @@ bool monsterIn(int row, int column, int lastRow, int lastColumn);
 // The way to a cell beside one of the area's monsters, keeping away from the others: its last
 // step meets the monster.
 std::optional<std::string> wayToAMonsterIn(const TownScreen& town, int row, int column, int lastRow, int lastColumn);
+
+// The log's last entry, without its two line breaks; "" when the log is empty.
+std::string lastLogLine(const TownScreen& town);
+// The names of the item pictures and labels on view, in the town's order.
+std::vector<std::string> itemsOnView(const TownScreen& town);

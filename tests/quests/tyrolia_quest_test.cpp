@@ -1,22 +1,10 @@
-// Tyrolia played from arrival to the Ring of Valor.
+// Tyrolia's townsfolk outside the road to the Ring of Valor (roads_test.cpp plays it).
 #include "quest_journey.h"
 
 #include "core/quest_stages.h"
 #include "platform/keys.h"
 
 using namespace stages::tyrolia;
-
-TEST_F(QuestJourneyTest, TyroliaIsPlayedFromArrivalToTheRing) {
-    arriveStrongIn("Tyrolia");
-    play("Tyrolia", tyroliaRoad(), false);
-    EXPECT_TRUE(G.RingOfValor);
-}
-
-TEST_F(QuestJourneyTest, TyroliaSavedAndContinuedAtEveryStageIsStillFinished) {
-    arriveStrongIn("Tyrolia");
-    play("Tyrolia", tyroliaRoad(), true);
-    EXPECT_TRUE(G.RingOfValor);
-}
 
 TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
     struct Case {
@@ -48,7 +36,7 @@ TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
          "have lived in eternal poverty.'"},
         {TalkDaughter, false, 31, 43, "The prison guard dozes peacefully."},
     };
-    arriveStrongIn("Tyrolia");
+    arriveStrong("Tyrolia");
     for (const Case& c : cases) {
         G.QuestItem = c.stage;
         G.RingOfValor = c.ring;
@@ -58,7 +46,7 @@ TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
 }
 
 TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
-    arriveStrongIn("Tyrolia");
+    arriveStrong("Tyrolia");
     // Each line at its own roll, named by a phrase of its own; the guards answer the same at
     // every stage, two of them take turns.
     const char* const guardPhrases[7] = {
@@ -106,7 +94,7 @@ TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
 
 TEST_F(QuestJourneyTest, TyroliaWeightManTrainsWhileTheMapKeysStillWork) {
     TownScreen& tyrolia = town("Tyrolia");
-    arriveStrongIn("Tyrolia");
+    arriveStrong("Tyrolia");
     G.Money = 10000;
     const std::int32_t strength = G.Strength;
     boxes()

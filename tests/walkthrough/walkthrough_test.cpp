@@ -1,7 +1,8 @@
 // The whole game played from the title screen to the credits, once as a Knight and once as
-// a Wizard, through the real screens and handlers only: free battles for levels, every
-// town's quest, both weight men, the bank, the inn with a save and a continued game, the
-// stone circle, the victory over Polyform and the ending on the clock. Prints the CPU time
+// a Wizard, through the real screens and handlers only: free battles for levels, a fight lost
+// on purpose and the way back through the Underworld, every town's quest on the quest tests'
+// roads, both weight men, the bank, the inn with a save and a continued game, the stone
+// circle, the victory over Polyform and the ending on the clock. Prints the CPU time
 // each walkthrough took.
 #include "walkthrough.h"
 

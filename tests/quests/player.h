@@ -1,9 +1,12 @@
 #pragma once
-// A player for the walkthroughs: plays the game only through its screens, as a person at
-// the keyboard would. It walks by the number pad around walls and monsters, fights every
-// battle that a step or a talk begins (drinking potions when low, waking by a Death Fairy
-// when beaten), gains levels in free battles from the town selection, and answers the boxes
-// the route names; plain OK boxes are read and closed.
+// The player of the quest tests and the walkthroughs: plays the game only through its
+// screens, as a person at the keyboard would. It walks by the number pad around walls and
+// monsters, fights every battle that a step or a talk begins (drinking potions when low,
+// waking by a Death Fairy when beaten), gains levels in free battles from the town selection,
+// plays the towns' roads (road.h) and answers the boxes the road names; plain OK boxes are
+// read and closed. Whatever goes wrong throws std::runtime_error, saying where.
+#include "road.h"
+
 #include "battle/battle_screen.h"
 #include "map/town_screen.h"
 
@@ -12,8 +15,40 @@
 #include <string>
 #include <vector>
 
-// An answer to a box: "yes", "no", "cancel", or "=text" typed into an input box.
+// An answer to a box: "yes" or "no" (to any Yes/No box, or with ":text" to the box of that
+// text), "cancel", "=text" typed into an input box, "file:path" for a file dialog, "riddle"
+// (the Death Fairy shop's riddle answered right) or "god" (the god of the symbol shown, as
+// heard in the temple).
 using Answers = std::vector<std::string>;
+
+// A check or a change of the game's own at a step of a road, found by the step's name.
+struct RoadHook {
+    const char* step;
+    std::function<void()> before = {}; // before the step is played
+    std::function<void()> after = {};  // after the step is played and checked, before any save
+};
+
+// How a road is played.
+struct RoadPlay {
+    // Each step's stage, item pictures, cells, log line, fight and followers are checked; with
+    // false only its stage (the walkthroughs, whose chance monsters and own strength change
+    // more of the town).
+    bool checkAll = true;
+    // When given, the game is saved in this folder after each step through the save screen and
+    // continued in a new run of the program, which must show the same map and pass the step's
+    // checks again; the road goes on from there.
+    std::string saveFolder = {};
+    std::vector<RoadHook> hooks = {};
+    std::function<void()> afterContinue = {}; // what a new run sets again (God mode is never saved)
+    // A check of the test's own after each step, and again in the continued game.
+    std::function<void(const RoadStep&)> check = {};
+    const char* from = nullptr;  // the road starts with this step
+    const char* until = nullptr; // and ends after this one
+};
+
+// Called after every step of every road any player plays (and after its checks), with the
+// town and the step: a place to keep the saved games the road passes through. Empty: none.
+void setStepObserver(std::function<void(const std::string& town, const RoadStep& step)> observer);
 
 class Player {
 public:
@@ -44,6 +79,16 @@ public:
     void keys(const std::string& keys, const Answers& answers = {});
     // The exit vortex north of the character: back to the town selection.
     void leaveTown();
+
+    // Plays the road in its town, which is in front.
+    void playRoad(const Road& road, const RoadPlay& how = {});
+
+    // A fight lost on purpose: free battles from the town selection against its deadliest
+    // enemies, blow after blow with no potion, until the character falls; no Death Fairy, but
+    // the Underworld: a riddle answered at the Death Fairy shop, the gods heard in the temple,
+    // the guard, the test of the gods passed, the stone from the final room's table, and the
+    // way back to the town selection.
+    void loseAFightAndVisitTheUnderworld();
 
     // Fights the battle in front to its end: won and back in the town by "Go back", or the
     // final victory with the ending in front.
@@ -76,8 +121,13 @@ public:
     void depositAllBut(int coins);
     // A fresh run of the program with a fresh game state, continuing the saved game.
     void continueInNewRun(const std::string& file);
+    // The game saved to the file through the save screen (as the inn opens it), and continued
+    // in a fresh run.
+    void saveAndContinue(const std::string& file);
 
     static TownScreen& town(); // the town Location names
+    // The last entry of that town's log, without its two line breaks; "" when the log is empty.
+    static std::string lastLine();
     static bool onView(const std::string& screen);
     int fights() const { return fights_; }
 
@@ -85,6 +135,10 @@ public:
     static void answer(const Answers& answers);
 
 private:
+    void playStep(const RoadStep& step);
+    // What of the step's outcome differs from the road; "" when nothing does.
+    std::string differences(const RoadStep& step, bool all, bool continued) const;
+    void visitTheUnderworld();
     static Battle& battle();
     static std::int64_t danger();
     void afterEachKey();

@@ -3,6 +3,7 @@
 
 #include "app/register_game_screens.h"
 #include "core/game_state.h"
+#include "core/shared_procedures.h"
 #include "core/screen_names.h"
 
 #include "platform/app.h"
@@ -10,14 +11,18 @@
 #include "platform/keys.h"
 #include "platform/random.h"
 #include "platform/screens.h"
+#include "underworld/gods.h"
+#include "underworld/riddles.h"
+#include "underworld/underworld_screen.h"
 
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -30,26 +35,40 @@ public:
                                 platform::MsgIcon) override {
         lastMessage = text;
         if (buttons == platform::MsgButtons::Ok) return platform::MsgResult::Ok;
-        const std::string a = next("a Yes/No box: " + text, {"yes", "no"});
-        return a == "yes" ? platform::MsgResult::Yes : platform::MsgResult::No;
+        const std::string a = next("a Yes/No box: " + text, true);
+        const std::size_t colon = a.find(':');
+        if (colon != std::string::npos && a.substr(colon + 1) != text)
+            throw std::runtime_error("walkthrough: \"" + a + "\" does not answer the box: " + text);
+        return a.rfind("yes", 0) == 0 ? platform::MsgResult::Yes : platform::MsgResult::No;
     }
     std::optional<std::string> input(const std::string& prompt, const std::string&, const std::string&) override {
-        const std::string a = next("an input box: " + prompt, {});
+        const std::string a = next("an input box: " + prompt, false);
         if (a == "cancel") return std::nullopt;
+        if (a == "riddle") return riddleAnswer(prompt);
         return a.substr(1);
+    }
+    std::optional<std::string> inputClearOf(const platform::Control& keepClear, const std::string& prompt,
+                                            const std::string& title, const std::string& defaultText) override {
+        if (!queued.empty() && queued.front() == "god") {
+            queued.pop_front();
+            return godOf(dynamic_cast<const platform::PictureBox&>(keepClear).picture());
+        }
+        return input(prompt, title, defaultText);
     }
     std::optional<std::string> openFile(const platform::FileDialogOptions&) override { return file("open"); }
     std::optional<std::string> saveFile(const platform::FileDialogOptions&) override { return file("save"); }
 
     std::deque<std::string> queued;
     std::string lastMessage;
+    // The symbols the temple showed, and the gods' names their sentences gave.
+    std::vector<std::pair<platform::ImagePtr, std::string>> godsHeard;
 
 private:
-    std::string next(const std::string& box, const std::vector<std::string>& allowed) {
+    std::string next(const std::string& box, bool yesNo) {
         if (queued.empty()) throw std::runtime_error("walkthrough: no answer for " + box);
         std::string a = queued.front();
-        const bool yesNo = a == "yes" || a == "no";
-        if (allowed.empty() ? yesNo : !yesNo) throw std::runtime_error("walkthrough: \"" + a + "\" does not answer " + box);
+        const bool isYesNo = a.rfind("yes", 0) == 0 || a.rfind("no", 0) == 0;
+        if (isYesNo != yesNo) throw std::runtime_error("walkthrough: \"" + a + "\" does not answer " + box);
         queued.pop_front();
         return a;
     }
@@ -59,6 +78,18 @@ private:
         std::string a = queued.front().substr(5);
         queued.pop_front();
         return a;
+    }
+    static std::string riddleAnswer(const std::string& prompt) {
+        for (const Riddle& r : Riddles()) {
+            if (prompt == r.text) return r.answer;
+        }
+        throw std::runtime_error("walkthrough: a riddle nobody knows: " + prompt);
+    }
+    std::string godOf(const platform::ImagePtr& symbol) const {
+        for (const auto& [picture, name] : godsHeard) {
+            if (picture == symbol) return name;
+        }
+        throw std::runtime_error("walkthrough: a symbol the temple never showed");
     }
 };
 
@@ -85,8 +116,10 @@ const TownButton kTownButtons[] = {
 
 void Player::answer(const Answers& answers) {
     for (const std::string& a : answers) {
-        if (a != "yes" && a != "no" && a != "cancel" && a.rfind("=", 0) != 0 && a.rfind("file:", 0) != 0)
-            throw std::invalid_argument("an answer is yes, no, cancel, =text or file:path: " + a);
+        const bool yesNo = a == "yes" || a == "no" || a.rfind("yes:", 0) == 0 || a.rfind("no:", 0) == 0;
+        if (!yesNo && a != "cancel" && a != "riddle" && a != "god" && a.rfind("=", 0) != 0 &&
+            a.rfind("file:", 0) != 0)
+            throw std::invalid_argument("an answer is yes, no, cancel, riddle, god, =text or file:path: " + a);
         boxes().queued.push_back(a);
     }
 }
@@ -444,4 +477,188 @@ void Player::continueInNewRun(const std::string& file) {
     require(title.button("Command3").click(), "Continue");
     platform::advance(25);
     require(onView(G.Location), "the saved town after Continue");
+}
+
+void Player::saveAndContinue(const std::string& file) {
+    platform::dispatch([] { Open_Save_Menu(); });
+    require(onView(screens::Quit), "the save screen");
+    answer({"file:" + file});
+    require(platform::screen(screens::Quit).button("cmdsave").click(), "Save Stats");
+    require(pendingAnswers() == 0 && boxes().lastMessage == "Status saved", "the game saved");
+    continueInNewRun(file);
+}
+
+namespace {
+
+std::function<void(const std::string&, const RoadStep&)>& stepObserver() {
+    static std::function<void(const std::string&, const RoadStep&)> observer;
+    return observer;
+}
+
+int standing(char letter) {
+    int n = 0;
+    for (const std::string& row : G.Map) n += static_cast<int>(std::count(row.begin(), row.end(), letter));
+    return n;
+}
+
+// The names of the item pictures (and the "find" label) on view, sorted.
+std::vector<std::string> sortedItemsOnView(const TownScreen& t) {
+    std::vector<std::string> out = itemsOnView(t);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
+    return "{" + out + "}";
+}
+
+} // namespace
+
+std::string Player::lastLine() { return lastLogLine(town()); }
+
+void setStepObserver(std::function<void(const std::string& town, const RoadStep& step)> observer) {
+    stepObserver() = std::move(observer);
+}
+
+std::string Player::differences(const RoadStep& step, bool all, bool continued) const {
+    std::string out;
+    auto differ = [&out](const std::string& what) { out += "\n  " + what; };
+    if (G.QuestItem != step.stage) differ("the stage is \"" + G.QuestItem + "\", not \"" + step.stage + "\"");
+    if (!all) return out;
+    std::vector<std::string> carried(step.carried.begin(), step.carried.end());
+    std::sort(carried.begin(), carried.end());
+    // A continued stage may show a little more, never less.
+    const std::vector<std::string> shown = sortedItemsOnView(town());
+    if (continued ? !std::includes(shown.begin(), shown.end(), carried.begin(), carried.end()) : shown != carried)
+        differ("the pictures on view are " + joined(shown) + ", not " + joined(carried));
+    for (const CellLetter& c : step.cells) {
+        if (cellAt(c.row, c.column) != c.letter)
+            differ("the cell (" + std::to_string(c.row) + ", " + std::to_string(c.column) + ") holds '" +
+                   std::string(1, cellAt(c.row, c.column)) + "', not '" + std::string(1, c.letter) + "'");
+    }
+    for (const char* c = step.once; *c; ++c) {
+        if (standing(*c) != 1)
+            differ("'" + std::string(1, *c) + "' stands " + std::to_string(standing(*c)) + " times on the map");
+    }
+    // A continued game's log starts empty.
+    if (step.line && !continued && lastLine().rfind(step.line, 0) != 0)
+        differ("the log's last line is \"" + lastLine() + "\", not \"" + step.line + "...\"");
+    return out;
+}
+
+void Player::playStep(const RoadStep& step) {
+    restIfWeak();
+    switch (step.act) {
+    case RoadStep::Talk: talkTo(step.row, step.column, step.answers); break;
+    case RoadStep::Walk: walkTo(step.row, step.column); break;
+    case RoadStep::BeatMonsters: beatMonsters(step.row, step.column, step.lastRow, step.lastColumn); break;
+    case RoadStep::CatchFigure: catchFigure(); break;
+    case RoadStep::Train: train(step.row, step.column, 60); break;
+    }
+    platform::advance(2000); // a figure on the move comes to rest
+}
+
+void Player::playRoad(const Road& road, const RoadPlay& how) {
+    for (const RoadHook& h : how.hooks) {
+        const bool named = std::any_of(road.steps.begin(), road.steps.end(),
+                                       [&h](const RoadStep& s) { return std::string(s.name) == h.step; });
+        if (!named) throw std::invalid_argument(std::string("no step of ") + road.town + " is named " + h.step);
+    }
+    auto hook = [&how](const RoadStep& step, std::function<void()> RoadHook::*which) {
+        for (const RoadHook& h : how.hooks) {
+            if (std::string(h.step) == step.name && h.*which) (h.*which)();
+        }
+    };
+    require(onView(road.town), std::string("the road of ") + road.town + " begins in the town");
+    bool started = !how.from;
+    for (const RoadStep& step : road.steps) {
+        started = started || step.name == std::string(how.from);
+        if (!started) continue;
+        const std::string where = std::string(road.town) + ", the step \"" + step.name + "\": ";
+        hook(step, &RoadHook::before);
+        const int fightsBefore = fights_;
+        playStep(step);
+        std::string wrong = differences(step, how.checkAll, false);
+        const bool fightExpected = step.fight || step.act == RoadStep::BeatMonsters;
+        if (how.checkAll && fightExpected != (fights_ > fightsBefore))
+            wrong += fightExpected ? "\n  no fight" : "\n  a fight nobody expected";
+        require(wrong.empty(), where + wrong);
+        if (how.check) how.check(step);
+        hook(step, &RoadHook::after);
+        if (stepObserver()) stepObserver()(road.town, step);
+        if (!how.saveFolder.empty()) {
+            const auto rows = G.Map;
+            saveAndContinue(how.saveFolder + "/" + road.town + ".vrh");
+            if (how.afterContinue) how.afterContinue();
+            require(G.Map == rows, where + "the continued game's map differs");
+            wrong = differences(step, how.checkAll, true);
+            require(wrong.empty(), where + "continued from the saved game:" + wrong);
+            if (how.check) how.check(step);
+        }
+        if (how.until && step.name == std::string(how.until)) return;
+    }
+}
+
+void Player::loseAFightAndVisitTheUnderworld() {
+    require(onView(screens::Townselection), "free battles begin at the town selection");
+    require(platform::screen(screens::Townselection).menu("mnugexp").click(), "Gain Exp");
+    for (int fight = 0; fight < 20 && onView(screens::Battle); ++fight) {
+        require(battle().menu("mnudeadly").click(), "the enemy menu mnudeadly");
+        ++fights_;
+        settleFight();
+        for (int blows = 0; blows < 2000 && onView(screens::Battle); ++blows) {
+            Battle& b = battle();
+            if (b.mnuuworld.usable()) {
+                b.mnuuworld.click();
+                break;
+            }
+            if (!b.cmdslash.enabled() && !b.cmdlightning.enabled()) {
+                if (G.HP > 0) break; // won after all: the enemy menus are open again
+                platform::advance(1000); // both fell: the double knock-out watch gives its verdict
+                continue;
+            }
+            for (platform::Button* blow : {&b.cmdslash, &b.cmdlightning}) {
+                if (blow->usable()) {
+                    blow->click();
+                    break;
+                }
+            }
+            settleFight();
+            platform::advance(500);
+        }
+    }
+    require(onView(screens::Underworld), "the Underworld after the lost fight");
+    visitTheUnderworld();
+}
+
+void Player::visitTheUnderworld() {
+    Underworld& u = platform::screenAs<Underworld>(screens::Underworld);
+    auto click = [](platform::Button& b) { require(b.click(), "the Underworld's " + b.name()); };
+    click(u.cmdbegin); // the gates
+    click(u.Command1); // the Death Fairy shop
+    answer({"riddle"});
+    click(u.cmdriddle);
+    require(boxes().lastMessage.rfind("The spirit smiles!", 0) == 0, "the riddle answered right");
+    click(u.cmdgotown);
+    // The temple: each "Speak" shows a symbol and a god's sentence, which names the god.
+    click(u.Command3);
+    for (std::size_t heard = 0; heard < GodSymbols().size(); ++heard) {
+        click(u.cmdgods);
+        for (const God& g : GodSymbols()) {
+            if (u.lblmain.caption() == g.sentence) boxes().godsHeard.emplace_back(u.imgload.picture(), g.name);
+        }
+    }
+    require(boxes().godsHeard.size() == GodSymbols().size(), "the ten gods heard in the temple");
+    click(u.cmdgotown);
+    click(u.Command4); // the guard lets the one who listened pass
+    click(u.cmdgo);    // the Hall of the Gods
+    answer({"god", "god", "god"});
+    click(u.cmdtest);
+    require(pendingAnswers() == 0 && u.cmdgo3.visible(), "the test of the gods passed");
+    click(u.cmdgo3); // the final room
+    require(u.lstmain.choose(7), "the stone from the table");
+    click(u.cmdleave);
+    require(onView(G.Location) && !platform::loadedScreen(screens::Underworld), "back from the Underworld");
 }
