@@ -169,6 +169,7 @@ void Player::settleFight() { platform::advance(1); }
 void Player::afterEachKey() {
     if (onView(screens::Battle)) fightToTheEnd();
     require(pendingAnswers() == 0, "a box the route expected was not shown");
+    if (afterEveryKey) afterEveryKey();
 }
 
 void Player::keys(const std::string& keys, const Answers& answers) {
