@@ -222,7 +222,7 @@ public:
         cellExcused_ = false;
         developerUsed_ = false;
         recent_.clear();
-        note("start: " + start.name());
+        startName_ = start.name();
         Form& title = platform::screen(screens::Introduction);
         title.show();
         std::string problem;
@@ -294,7 +294,9 @@ public:
             const int k = static_cast<int>(rng_() % 100);
             char key = !town || k >= 80 ? kOther[rng_() % (sizeof kOther - 1)] : k < 62 ? kWalk[rng_() % 4] : 't';
             const bool keypad = key >= '0' && key <= '9' && (town || rng_() % 2);
-            note(front_ + ": key '" + std::string(1, key) + "'" + (keypad ? " (keypad)" : ""));
+            const std::string shown = std::isprint(static_cast<unsigned char>(key)) ? "'" + std::string(1, key) + "'"
+                                                                                   : std::to_string(int(key));
+            note(front_ + ": key " + shown + (keypad ? " (keypad)" : ""));
             front.typeKey(key, keypad);
         } else if (kind < keys + 4) {
             const int code = static_cast<int>(rng_() % 2 ? 104 : rng_() % 256);
@@ -352,7 +354,7 @@ public:
 
     std::string lastEvent() const { return recent_.empty() ? "\n" : recent_.back() + "\n"; }
     std::string recent() const {
-        std::string out;
+        std::string out = "  (the episode began at " + startName_ + ")\n";
         for (const std::string& e : recent_) out += "  " + e + "\n";
         return out;
     }
@@ -532,6 +534,7 @@ private:
     std::string folder_;
     RandomDialogs* dialogs_ = nullptr;
     std::deque<std::string> recent_;
+    std::string startName_;
     std::string front_; // the screen the event went to; "" for the clock
     Before before_;
     std::int32_t moneyFloor_ = 0;
