@@ -117,6 +117,7 @@ std::vector<PlayStart> loadStarts(const std::string& folder) {
     auto anyGame = [&] { return files[(next++ * 37) % files.size()]; };
     std::vector<PlayStart> starts = {{PlayStart::Title, "", 0}, {PlayStart::NewKnight, "", 0}, {PlayStart::NewWizard, "", 0}};
     for (int round = 0; round < 4; ++round) {
+        if (round > 0) starts.push_back({PlayStart::Title, "", 0});
         for (int room = 0; room < 5; ++room) starts.push_back({PlayStart::Underworld, another(), room});
         starts.push_back({PlayStart::Ending, polyform != files.end() ? *polyform : another()});
         for (PlayStart::Kind kind : {PlayStart::Developer, PlayStart::Bank, PlayStart::SaveScreen}) {

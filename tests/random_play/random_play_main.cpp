@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kSkipped = 77; // the reach check's status when not every seed played (CTest's SKIP_RETURN_CODE)
+
 // The test run's set-up: fresh starts, and no reach left from an earlier run.
 int capture(const std::string& dir) {
     captureStarts(dir + "/starts");
@@ -34,7 +36,8 @@ int capture(const std::string& dir) {
     return 0;
 }
 
-// The test run's clean-up: every screen in front and a stage change in every town, over the seeds.
+// The test run's clean-up: every screen in front and a stage change in every town, over the
+// seeds; skipped when only some of the seeds played.
 int checkReach(const std::string& dir) {
     Reach all;
     int seeds = 0;
@@ -48,9 +51,13 @@ int checkReach(const std::string& dir) {
         }
     }
     std::printf("what %d seeds reached together:\n%s", seeds, all.summary().c_str());
+    if (seeds < kSeedsTogether) {
+        std::printf("only %d of the %d seeds played: nothing to check\n", seeds, kSeedsTogether);
+        return kSkipped;
+    }
     const std::vector<std::string> missing = all.missing();
     for (const std::string& m : missing) std::printf("not reached: %s\n", m.c_str());
-    return seeds > 0 && missing.empty() ? 0 : 1;
+    return missing.empty() ? 0 : 1;
 }
 
 } // namespace

@@ -184,9 +184,14 @@ struct Before {
     std::string location, stage;
     std::int32_t money = 0;
     int talismans = 0;
+    bool training = false, finalRoom = false, credits = false;
+};
+
+struct Place {
+    std::string location;
     std::int32_t x = 0, y = 0;
     char cell = '\0';
-    bool training = false, finalRoom = false, credits = false;
+    bool operator==(const Place&) const = default;
 };
 
 class Player {
@@ -221,6 +226,8 @@ public:
         moneyFloor_ = 0;
         cellExcused_ = false;
         developerUsed_ = false;
+        developerTouched_ = false;
+        lastPlace_ = {};
         recent_.clear();
         startName_ = start.name();
         Form& title = platform::screen(screens::Introduction);
@@ -278,8 +285,14 @@ public:
             return;
         }
         Form* chosen = shown[rng_() % shown.size()];
-        // The status sheet stands beside a town most of the time: half a share is enough.
-        if (chosen->name() == screens::Status && shown.size() > 1 && rng_() % 2) chosen = shown[rng_() % shown.size()];
+        // The status sheet stands beside a town most of the time: a quarter of a share is enough.
+        if (chosen->name() == screens::Status && shown.size() > 1 && rng_() % 4 != 0) {
+            std::vector<Form*> others;
+            for (Form* f : shown) {
+                if (f != chosen) others.push_back(f);
+            }
+            chosen = others[rng_() % others.size()];
+        }
         Form& front = *chosen;
         front_ = front.name();
         ++reach.screenEvents[front_];
@@ -326,6 +339,7 @@ public:
         const bool loaded = dialogs_->opened;
         const bool developer = front_ == screens::Developer;
         developerUsed_ = developerUsed_ || developer;
+        developerTouched_ = developerTouched_ || developer || G.WalkThroughWalls;
         if (!platform::anyScreenVisible() && !platform::quitRequested()) return "no screen is on view and the program runs";
         if (G.Level < 1) return "Level fell below 1";
         const std::pair<const char*, std::int32_t> kNotNegative[] = {
@@ -425,9 +439,6 @@ private:
         b.stage = G.QuestItem;
         b.money = G.Money;
         b.talismans = talismans(G);
-        b.x = G.Char_X;
-        b.y = G.Char_Y;
-        b.cell = charCell();
         if (TownScreen* t = townInFront()) b.training = t->ATraining;
         if (Form* u = platform::loadedScreen(screens::Underworld)) {
             b.finalRoom = u->visible() && static_cast<Underworld*>(u)->lstmain.visible();
@@ -483,17 +494,20 @@ private:
         TownScreen* town = townInFront();
         if (!town) return "";
         reach.stages[G.Location].insert(G.QuestItem);
-        const bool moved = G.Location != before_.location || G.Char_X != before_.x || G.Char_Y != before_.y ||
-                           charCell() != before_.cell;
-        // The developer's tools may put the character anywhere; it walks on from there.
-        if (moved) cellExcused_ = developer || G.WalkThroughWalls || (loaded && developerUsed_);
+        // The developer's tools may put the character anywhere, walking through walls even past
+        // a row's end (where the game cannot be saved); it walks on from there.
+        developerTouched_ = developerTouched_ || developer || G.WalkThroughWalls || (loaded && developerUsed_);
+        const Place place{G.Location, G.Char_X, G.Char_Y, charCell()};
+        if (!(place == lastPlace_)) cellExcused_ = developerTouched_;
+        lastPlace_ = place;
+        developerTouched_ = false;
         if (!cellExcused_ && !mayStandOn(*town, charCell())) {
             std::ostringstream s;
             s << "the character stands on '" << charCell() << "' at row " << G.Char_Y + 1 << ", column "
               << G.Char_X + 1 << " of " << town->name();
             return s.str();
         }
-        if (G.CharName.empty()) return "";
+        if (G.CharName.empty() || (cellExcused_ && charCell() == '\0')) return "";
         const SavedGame game = takeSavedGame(G);
         SaveText t = writeSavedGame(game);
         if (!t.ok) return "the game in " + town->name() + " can no longer be saved: " + t.problem;
@@ -538,6 +552,11 @@ private:
     std::string front_; // the screen the event went to; "" for the clock
     Before before_;
     std::int32_t moneyFloor_ = 0;
+    // Where the town's rules last saw the character, whether the developer's tools had a hand
+    // in it (its screen had an event, or walking through walls was on, since then), and
+    // whether they had one when it came there.
+    Place lastPlace_;
+    bool developerTouched_ = false;
     bool cellExcused_ = false;
     bool developerUsed_ = false;
 };
