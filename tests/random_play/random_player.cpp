@@ -227,6 +227,7 @@ public:
         cellExcused_ = false;
         developerUsed_ = false;
         developerTouched_ = false;
+        talkFirst_ = false;
         lastPlace_ = {};
         recent_.clear();
         startName_ = start.name();
@@ -246,7 +247,12 @@ public:
                 if (!onView(start.kind == PlayStart::Bank ? screens::Bank : screens::Quit)) problem = "not on view";
             }
             break;
-        case PlayStart::SavedGame: problem = continueGame(start.file); break;
+        case PlayStart::SavedGame:
+            // The game was saved one key before a stage change, most often a talk: the first
+            // event talks.
+            problem = continueGame(start.file);
+            talkFirst_ = true;
+            break;
         case PlayStart::Underworld:
             problem = continueGame(start.file);
             if (problem.empty()) problem = enterUnderworld(start.room);
@@ -276,6 +282,16 @@ public:
         dialogs_->opened = false;
         dialogs_->savedTo.clear();
         std::vector<Form*> shown = platform::visibleScreens();
+        if (talkFirst_) {
+            talkFirst_ = false;
+            if (TownScreen* town = townInFront()) {
+                front_ = town->name();
+                ++reach.screenEvents[front_];
+                note(front_ + ": key 't'");
+                town->typeKey('t');
+                return;
+            }
+        }
         const int kind = static_cast<int>(rng_() % 100);
         if (shown.empty() || kind < 8) {
             const int ms = kind < 2 ? 0 : kind < 4 ? 1 : static_cast<int>(rng_() % 6000);
@@ -557,6 +573,7 @@ private:
     // whether they had one when it came there.
     Place lastPlace_;
     bool developerTouched_ = false;
+    bool talkFirst_ = false;
     bool cellExcused_ = false;
     bool developerUsed_ = false;
 };
