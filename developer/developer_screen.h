@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Developer : public platform::Form {
   public:
@@ -124,3 +125,5 @@ std::string singleText(std::int64_t value);
 std::string mapWindowText();
 // "Possible Quest Items:" and the stages of the town, one a line; "" for a name that is no town.
 std::string possibleQuestItems(const std::string& town);
+// The town's quest stages in the order of its quest; empty for a name that is no town.
+std::vector<std::string> questStages(const std::string& town);

@@ -61,13 +61,18 @@ const std::array<TownStages, 7> kTownStages = {{
 
 } // namespace
 
-std::string possibleQuestItems(const std::string& town) {
+std::vector<std::string> questStages(const std::string& town) {
     for (const TownStages& t : kTownStages) {
-        if (town != t.town) continue;
-        std::string text = "Possible Quest Items:";
-        for (std::size_t i = 0; i < t.stages.size(); ++i)
-            text += G.NL + std::to_string(i + 1) + "." + t.stages[i];
-        return text;
+        if (town == t.town) return {t.stages.begin(), t.stages.end()};
     }
-    return "";
+    return {};
+}
+
+std::string possibleQuestItems(const std::string& town) {
+    const std::vector<std::string> stages = questStages(town);
+    if (stages.empty()) return "";
+    std::string text = "Possible Quest Items:";
+    for (std::size_t i = 0; i < stages.size(); ++i)
+        text += G.NL + std::to_string(i + 1) + "." + stages[i];
+    return text;
 }

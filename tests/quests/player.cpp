@@ -202,6 +202,7 @@ void Player::settleFight() { platform::advance(1); }
 void Player::afterEachKey() {
     if (onView(screens::Battle)) fightToTheEnd();
     require(pendingAnswers() == 0, "a box the route expected was not shown");
+    if (afterEveryKey) afterEveryKey();
 }
 
 void Player::keys(const std::string& keys, const Answers& answers) {

@@ -131,6 +131,10 @@ public:
     static bool onView(const std::string& screen);
     int fights() const { return fights_; }
 
+    // Called after every key the player types, once the fight it began is over (random play
+    // saves its starting points from here).
+    std::function<void()> afterEveryKey;
+
     // Queues answers for the boxes to come.
     static void answer(const Answers& answers);
 
