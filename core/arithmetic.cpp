@@ -67,6 +67,9 @@ bool storeRounded(std::int16_t& field, double value) {
 }
 
 namespace {
+// Whether the field is one of the game's own that the saved game scales. Fields are told
+// apart by where they live, so a reference to one (the bank's two sides, the potion bought)
+// counts as the field; a copy of the game, as the reader fills it, does not.
 bool scaledBySavedGame(const std::int32_t& field) {
     for (std::int32_t SavedGame::*f : scaledSavedFields()) {
         if (&(G.*f) == &field) return true;
