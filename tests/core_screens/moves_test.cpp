@@ -81,15 +81,13 @@ TEST_F(MovesTest, EachMoveLeavesTheScreensAsTheGameExpects) {
          [] { screen("Status").button("cmdreturn").click(); }, "Dalmuth", {"Status", "Music"}},
     };
     for (const MoveCase& c : cases) {
-        SCOPED_TRACE(c.move);
-        SetUp();
+        SCOPED_TRACE(startCase(c.move));
         beginGame();
         if (!c.location.empty() && c.location != "Townselection") enterTown(c.location);
         c.before();
         c.act();
         EXPECT_EQ(onView(), c.shown);
         EXPECT_EQ(loadedHidden(), c.hidden);
-        TearDown();
     }
 }
 
@@ -136,8 +134,7 @@ TEST_F(MovesTest, TownButtonsSetLocationAndChooseTheTownsMusic) {
         {"cmdstonecircle", "SCircle", "vrh22.mid"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        SetUp();
+        SCOPED_TRACE(startCase(c.button));
         beginGame();
         G.QuestItem = "left over";
         platform::scriptRandom({0.0});
@@ -152,7 +149,6 @@ TEST_F(MovesTest, TownButtonsSetLocationAndChooseTheTownsMusic) {
         EXPECT_TRUE(sound().events.empty());
         platform::advance(25);
         EXPECT_EQ(sound().commandsOf("Music.midiplayer"), (std::vector<std::string>{"Open", "Play"}));
-        TearDown();
     }
 }
 
@@ -221,8 +217,7 @@ TEST_F(MovesTest, LeaveUnderworldGivesBackAQuarterOfTheClassMaximum) {
         {"Knight", 20000000, kScaledMost},       // beyond what a saved game carries: held at its end
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.charType + std::string(" ") + std::to_string(c.level));
-        SetUp();
+        SCOPED_TRACE(startCase(c.charType + std::string(" ") + std::to_string(c.level)));
         beginGame(c.charType);
         enterTown("Dalmuth");
         screen("Dalmuth").hide();
@@ -238,7 +233,6 @@ TEST_F(MovesTest, LeaveUnderworldGivesBackAQuarterOfTheClassMaximum) {
         EXPECT_EQ(onView(), "Dalmuth");
         EXPECT_EQ(platform::screenAs<Music>("Music").Midi, "vrh2.mid");
         EXPECT_EQ(screenLog(), (std::vector<std::string>{"unload Underworld"}));
-        TearDown();
     }
 }
 

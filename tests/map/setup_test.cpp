@@ -330,8 +330,7 @@ TEST_F(MapTest, EveryTownBuiltOverAnotherHasItsOwnShape) {
     for (const std::string& row : EndingVillage::rows()) EXPECT_LE(row.size(), kSavedRowMost);
     for (const char* before : {"Tyrolia", "Dalmuth"}) {
         for (const TownData* t : allTowns()) {
-            SCOPED_TRACE(std::string(t->name) + " after " + before);
-            SetUp();
+            SCOPED_TRACE(startCase(std::string(t->name) + " after " + before));
             enter(before);
             town(before).unload();
             enter(t->name);
