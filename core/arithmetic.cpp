@@ -2,6 +2,10 @@
 
 #include "platform/random.h"
 
+#include "game_state.h"
+#include "save_file.h"
+
+#include <algorithm>
 #include <cmath>
 
 bool fits32(std::int64_t v) { return v >= kInt32Min && v <= kInt32Max; }
@@ -13,8 +17,9 @@ std::int32_t clamp32(std::int64_t v) {
 }
 
 bool store(std::int32_t& field, std::int64_t value) {
-    field = clamp32(value);
-    return fits32(value);
+    bool held = fits(field, value);
+    field = heldFor(field, value);
+    return held;
 }
 
 bool store(std::int16_t& field, std::int64_t value) {
@@ -92,4 +97,26 @@ bool storeRounded(std::int32_t& field, double value) {
 bool storeRounded(std::int16_t& field, double value) {
     bool ok = std::isfinite(value);
     return store(field, roundHalfEven(value)) && ok;
+}
+
+namespace {
+// Whether the field is one of the game's own that the saved game scales. Fields are told
+// apart by where they live, so a reference to one (the bank's two sides, the potion bought)
+// counts as the field; a copy of the game, as the reader fills it, does not.
+bool scaledBySavedGame(const std::int32_t& field) {
+    for (std::int32_t SavedGame::*f : scaledSavedFields()) {
+        if (&(G.*f) == &field) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool fits(const std::int32_t& field, std::int64_t value) {
+    if (scaledBySavedGame(field)) return value >= -kScaledMost && value <= kScaledMost;
+    return fits32(value);
+}
+
+std::int32_t heldFor(const std::int32_t& field, std::int64_t value) {
+    if (scaledBySavedGame(field)) return static_cast<std::int32_t>(std::clamp(value, -kScaledMost, kScaledMost));
+    return clamp32(value);
 }

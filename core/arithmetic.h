@@ -12,7 +12,7 @@ constexpr std::int64_t kInt32Max = INT32_MAX;
 constexpr std::int64_t kInt16Min = INT16_MIN;
 constexpr std::int64_t kInt16Max = INT16_MAX;
 
-// Stores value into field; false when it had to be held at a limit.
+// Stores value into field; false when it had to be held at a limit (see fits below).
 bool store(std::int32_t& field, std::int64_t value);
 bool store(std::int16_t& field, std::int64_t value);
 // field += delta.
@@ -51,3 +51,11 @@ std::int64_t roundHalfEven(double v);
 // Stores a fractional result rounded half to even (a number typed or read as a fraction).
 bool storeRounded(std::int32_t& field, double value);
 bool storeRounded(std::int16_t& field, double value);
+
+// The range of a field of the game in play. A field that the saved game writes multiplied
+// by its scale (save_file.h) holds only what that product can carry, 306783378 either way,
+// so that any game in play can be saved; every other field holds the 32-bit range. The
+// helpers above hold a field within its range.
+bool fits(const std::int32_t& field, std::int64_t value);
+// The value that field holds when value is stored into it.
+std::int32_t heldFor(const std::int32_t& field, std::int64_t value);

@@ -101,7 +101,7 @@ void Bank::Bank_Move(int row) {
     // Whole amounts only, above 0, no more than the source holds, and never more than the
     // destination can hold: a move that would lose coins or potions is refused.
     std::optional<std::int64_t> v = parseWholeAmount(*entry);
-    if (!v || *v <= 0 || *v > source || !fits32(destination + *v)) {
+    if (!v || *v <= 0 || *v > source || !fits(destination, destination + *v)) {
         msgBox(kScolding);
         return;
     }

@@ -17,7 +17,7 @@ inline constexpr CharacterClass kWizard{"Wizard", 300, 450};
 // The class of that CharType; nullptr for any other text.
 const CharacterClass* characterClass(const std::string& type);
 
-// The class's maxima at the current Level, held at the 32-bit range's end.
+// The class's maxima at the current Level, held at the end of the range HP and MP hold.
 std::int32_t maxHP(const CharacterClass& c);
 std::int32_t maxMP(const CharacterClass& c);
 // A quarter of the class's life at the current Level.

@@ -35,6 +35,22 @@ void setCells(std::int64_t row, std::int64_t column, const std::string& letters)
     for (std::size_t i = 0; i < letters.size(); ++i) setCell(row, column + static_cast<std::int64_t>(i), letters[i]);
 }
 
+bool cellsAre(std::int64_t row, std::int64_t column, const std::string& letters) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (cellAt(row, column + static_cast<std::int64_t>(i)) != letters[i]) return false;
+    }
+    return true;
+}
+
+std::int64_t rowLength(std::int64_t row) { return rowInRange(row) ? static_cast<std::int64_t>(G.Map[row].size()) : 0; }
+
+std::int64_t findInRow(std::int64_t row, char letter) {
+    for (std::int64_t column = 1; column <= rowLength(row); ++column) {
+        if (cellAt(row, column) == letter) return column;
+    }
+    return 0;
+}
+
 char charCell() { return cellAt(std::int64_t{G.Char_Y} + 1, std::int64_t{G.Char_X} + 1); }
 
 const std::string& mapRow(int row) {

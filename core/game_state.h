@@ -105,9 +105,18 @@ std::string cellText(std::int64_t row, std::int64_t column);
 bool setCell(std::int64_t row, std::int64_t column, char letter);
 // Writes letters over consecutive cells from `column` on, as far as the row reaches.
 void setCells(std::int64_t row, std::int64_t column, const std::string& letters);
+// Whether the cells from `column` on hold `letters`; false where a cell lies off the map.
+bool cellsAre(std::int64_t row, std::int64_t column, const std::string& letters);
 // The character's own cell: (Char_Y + 1, Char_X + 1).
 char charCell();
+// The number of letters in a row; 0 outside 0..50.
+std::int64_t rowLength(std::int64_t row);
+// The column of the first `letter` in a row, or 0 when the row has none.
+std::int64_t findInRow(std::int64_t row, char letter);
+// A whole row, to show it; the game reads and writes cells through the accessors above.
 const std::string& mapRow(int row); // "" outside 0..50
+// A map's set-up writes its rows whole; every later edit goes cell by cell and so keeps
+// each row's length.
 void setMapRow(int row, const std::string& letters);
 
 // The seven town screens' names, the values Location takes besides "Townselection".

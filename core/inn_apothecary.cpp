@@ -19,7 +19,7 @@ void Buy_Potions(const std::string& prompt, std::int32_t& potions) {
     std::string entry = inputBox(prompt, "Apothecary");
     std::optional<std::int64_t> v = parseWholeAmount(entry);
     // Spending exactly all the coins is refused; so are more potions than can be carried.
-    bool valid = v && *v > 0 && *v <= kInt32Max && *v * kPotionPrice < G.Money && fits32(potions + *v);
+    bool valid = v && *v > 0 && *v <= kInt32Max && *v * kPotionPrice < G.Money && fits(potions, potions + *v);
     if (!valid) {
         msgBox("Hey! What are you trying to do?!?");
         return;

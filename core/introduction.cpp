@@ -4,6 +4,7 @@
 #include "arithmetic.h"
 #include "character_class.h"
 #include "game_state.h"
+#include "save_file.h"
 #include "saved_game.h"
 #include "screen_names.h"
 #include "swords.h"
@@ -27,13 +28,20 @@ const char* kWelcome =
 
 
 // The saved-game file cannot hold a double quote or a line break in a text (a pasted answer
-// can carry one), so a name or word with either is refused and asked for again: the game
-// could never be saved with it.
+// can carry one), nor a text longer than kSavedTextMost, so such a name or word is refused
+// and asked for again: the game could never be saved with it.
 std::string askSavableText(const std::string& prompt, const std::string& title) {
     for (;;) {
         std::string answer = inputBox(prompt, title);
-        if (answer.find_first_of("\"\r\n") == std::string::npos) return answer;
-        msgBox("Names and words may not contain the double quote character (\") or a line break. Please try again.");
+        if (answer.find_first_of("\"\r\n") != std::string::npos) {
+            msgBox("Names and words may not contain the double quote character (\") or a line break. Please try "
+                   "again.");
+        } else if (answer.size() > kSavedTextMost) {
+            msgBox("Names and words may be at most " + std::to_string(kSavedTextMost) +
+                   " characters long. Please try again.");
+        } else {
+            return answer;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "arithmetic.h"
 #include "game_state.h"
+#include "town_map_shapes.h"
 
 #include "platform/seqfile.h"
 
@@ -131,12 +132,27 @@ bool standsOnMap(const SavedGame& s) {
 std::string unusable(const SavedGame& s) {
     if (!isTownName(s.Location)) return "a game can only be saved in a town";
     if (!standsOnMap(s)) return "the character does not stand on the map";
+    if (!hasTownMapShape(s.Location, s.Map)) return "the map does not have the shape of " + s.Location + "'s map";
     return "";
 }
+
+bool fitsSavedText(const std::string& s) { return s.size() <= kSavedTextMost && platform::fitsRecordText(s); }
+bool fitsSavedRow(const std::string& s) { return s.size() <= kSavedRowMost && platform::fitsRecordText(s); }
 
 std::string fieldName(std::size_t index) { return "field " + std::to_string(index + 1); }
 
 } // namespace
+
+const std::vector<std::int32_t SavedGame::*>& scaledSavedFields() {
+    static const std::vector<std::int32_t SavedGame::*> fields = [] {
+        std::vector<std::int32_t SavedGame::*> list;
+        for (const Slot& slot : kLine2) {
+            if (slot.kind == Kind::Scaled || slot.kind == Kind::ScaledExact) list.push_back(slot.number);
+        }
+        return list;
+    }();
+    return fields;
+}
 
 SavedGame takeSavedGame(const GameState& g) { return g; }
 
@@ -162,8 +178,9 @@ SaveText writeSavedGame(const SavedGame& s) {
         case Kind::Plain:
         case Kind::Number: w.number(s.*slot.number); break;
         case Kind::Text:
-            if (w.text(s.*slot.text).refused())
-                return refuse(std::string(slot.name) + " holds a double quote or a line break");
+            if (!fitsSavedText(s.*slot.text))
+                return refuse(std::string(slot.name) + " is too long or holds a double quote or a line break");
+            w.text(s.*slot.text);
             break;
         case Kind::Flag: w.boolean(s.*slot.flag); break;
         case Kind::Check: w.number(SaveCheckValues[static_cast<std::size_t>(slot.check)]); break;
@@ -173,8 +190,8 @@ SaveText writeSavedGame(const SavedGame& s) {
     w.endRecord();
     w.number(kSaveLastRow).endRecord();
     for (const std::string& row : s.Map) {
-        if (!row.empty() && w.text(row).refused()) // an unset row is an empty line
-            return refuse("a map row holds a double quote or a line break");
+        if (!fitsSavedRow(row)) return refuse("a map row is too long or holds a double quote or a line break");
+        if (!row.empty()) w.text(row); // an unset row is an empty line
         w.endRecord();
     }
     if (std::string why = unusable(s); !why.empty()) return refuse(why);
@@ -213,7 +230,7 @@ std::string readLine2(const std::vector<Field>& fields, SavedGame& game, Line2& 
         const Field& f = fields[i];
         switch (slot.kind) {
         case Kind::Text:
-            if (!f.quoted || !platform::fitsRecordText(f.text)) return fieldName(i) + " is not a text";
+            if (!f.quoted || !fitsSavedText(f.text)) return fieldName(i) + " is not a text a saved game holds";
             game.*slot.text = f.text;
             break;
         case Kind::Flag:
@@ -275,7 +292,7 @@ std::optional<std::string> rowLine(const std::string& line) {
     if (line.empty()) return std::string();
     if (line.size() < 2 || line.front() != '"' || line.back() != '"') return std::nullopt;
     std::string row = line.substr(1, line.size() - 2);
-    if (!platform::fitsRecordText(row)) return std::nullopt;
+    if (!fitsSavedRow(row)) return std::nullopt;
     return row;
 }
 
@@ -288,6 +305,8 @@ LoadResult readSavedGame(const std::string& contents) {
         result.problem = why;
         return result;
     };
+    if (contents.size() > kSavedGameMostBytes)
+        return verdict(LoadVerdict::Damaged, "the file is larger than any saved game");
     RecordReader reader(contents);
 
     auto header = reader.nextRecord();
@@ -318,6 +337,8 @@ LoadResult readSavedGame(const std::string& contents) {
     }
     if (!isTownName(game.Location)) return verdict(LoadVerdict::Damaged, "Location names no town");
     if (!standsOnMap(game)) return verdict(LoadVerdict::Damaged, "the character does not stand on the map");
+    if (!hasTownMapShape(game.Location, game.Map))
+        return verdict(LoadVerdict::Damaged, "the map does not have the shape of " + game.Location + "'s map");
 
     if (std::string why = failedCheck(game, held); !why.empty()) return verdict(LoadVerdict::Forged, why);
 

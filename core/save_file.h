@@ -10,18 +10,40 @@
 #include "game_state.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The factor of the scaled fields, and the six check numbers of line 2 (fields 7, 15,
 // 29, 36, 45 and 52). The writer and the reader use these and nothing else.
 constexpr std::int64_t SaveScale = 7;
 constexpr std::array<std::int32_t, 6> SaveCheckValues = {4127, -2718, 827361, -1964302, 30511, 1729};
+// The most a scaled field can hold, either way: its product with SaveScale stays within the
+// 32-bit range. The game holds those fields there (arithmetic.h).
+constexpr std::int64_t kScaledMost = INT32_MAX / SaveScale;
+// The fields that line 2 writes multiplied by SaveScale.
+const std::vector<std::int32_t SavedGame::*>& scaledSavedFields();
 
 // Line 1 of every saved game.
 constexpr const char* kSaveHeader = "Real: Varnholm by Torvik Quenn";
 // Line 3: the index of the last map row.
 constexpr int kSaveLastRow = 50;
+
+// The longest text a saved game holds (the name, the sword word, the quest stage, ...):
+// the title screen and the developer screen take none longer.
+constexpr std::size_t kSavedTextMost = 255;
+// The longest map row a saved game holds: no map of the game has a longer one.
+constexpr std::size_t kSavedRowMost = 55;
+// The largest file the game can write: the header, line 2 with every text at its longest
+// and every number at its widest, line 3, and 51 rows at their longest, each line ending
+// in CR LF. A larger file is no saved game, and is not read at all.
+constexpr std::size_t kSavedGameMostBytes =
+    (std::string_view(kSaveHeader).size() + 2 + 2)               // line 1
+    + (5 * (kSavedTextMost + 2) + 17 * 7 + 44 * 11 + 65 + 2)      // line 2: texts, flags, numbers, commas
+    + (2 + 2)                                                     // line 3
+    + (kSaveLastRow + 1) * (kSavedRowMost + 2 + 2);               // the rows
 
 SavedGame takeSavedGame(const GameState& g);
 // Puts every saved field into g; the fields a saved game does not keep are left alone.

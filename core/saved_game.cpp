@@ -40,13 +40,17 @@ void restore(const SavedGame& saved, Form& town) {
 bool Continue_Saved_Game() {
     auto path = openFileDialog(savedGameDialog("Load Saved Game"));
     if (!path) return false;
-    auto contents = readWholeFile(*path);
-    if (!contents) {
-        msgBox("The saved game could not be read.", "Error");
-        return false;
+    // Only a regular file no larger than any saved game is read: a pipe or a device is
+    // never opened, and a huge file never read.
+    ReadResult read = readRegularFile(*path, kSavedGameMostBytes);
+    switch (read.outcome) {
+    case FileRead::Read: break;
+    case FileRead::NotARegularFile:
+    case FileRead::TooLarge: msgBox("Not a valid saved game", "Error"); return false;
+    case FileRead::CannotRead: msgBox("The saved game could not be read.", "Error"); return false;
     }
     // Nothing of the game changes until the whole file has been read and checked.
-    LoadResult file = readSavedGame(*contents);
+    LoadResult file = readSavedGame(read.contents);
     switch (file.verdict) {
     case LoadVerdict::NotASavedGame:
     case LoadVerdict::Damaged: msgBox("Not a valid saved game", "Error"); return false;

@@ -220,7 +220,7 @@ std::string mapWindowText() {
     for (int k = -2; k <= 4; ++k) {
         std::int64_t row = std::int64_t{G.Char_Y} + k;
         // Rows outside the map show nothing after "=".
-        std::string letters = (row >= 0 && row < kMapRows) ? G.Map[static_cast<std::size_t>(row)] : "";
+        std::string letters = (row >= 0 && row < kMapRows) ? mapRow(static_cast<int>(row)) : "";
         text += "Map(" + singleText(row) + ")=" + letters + G.NL;
     }
     return text;

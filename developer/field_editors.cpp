@@ -7,6 +7,7 @@
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 #include "core/number_input.h"
+#include "core/save_file.h"
 
 #include "platform/dialogs.h"
 
@@ -108,6 +109,9 @@ bool savable(const std::string& s) {
 const char* refusal(Kind kind, const std::string& answer) {
     if (!savable(answer))
         return "The saved game cannot hold a double quote or a control character. Nothing was changed.";
+    static_assert(kSavedTextMost == 255, "the refusal names the most");
+    if (answer.size() > kSavedTextMost)
+        return "The saved game holds a text of at most 255 characters. Nothing was changed.";
     if (kind == Kind::Name && answer.empty()) return "The character needs a name. Nothing was changed.";
     if (kind == Kind::Class && answer != "Knight" && answer != "Wizard")
         return "The type of character is Knight or Wizard. Nothing was changed.";

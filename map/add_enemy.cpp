@@ -33,7 +33,7 @@ std::vector<std::pair<int, int>> groundCells(int width) {
 
 } // namespace
 
-int freeGroundCells() { return static_cast<int>(groundCells(static_cast<int>(mapRow(1).size())).size()); }
+int freeGroundCells() { return static_cast<int>(groundCells(static_cast<int>(rowLength(1))).size()); }
 
 void Add_Enemy() {
     const char* letters = monsterClass(G.Difficulty);
@@ -42,7 +42,7 @@ void Add_Enemy() {
     else if (G.Difficulty == "Renegade Soldiers") choices = 4;
     int pick = drawBelow(choices);
 
-    const int width = static_cast<int>(mapRow(1).size());
+    const int width = static_cast<int>(rowLength(1));
     int row = 0, column = 0;
     bool found = false;
     for (int tries = 0; tries < kTriesBeforeScan && !found; ++tries) {

@@ -79,7 +79,7 @@ void MapView::paintCentre(bool outside, char letter) {
 }
 
 void MapView::Draw_Position() {
-    const int width = static_cast<int>(mapRow(1).size());
+    const int width = static_cast<int>(rowLength(1));
     bool centreOutside = false;
     char centreLetter = '\0';
     for (G.View_Y = -3; G.View_Y <= 3; ++G.View_Y) {

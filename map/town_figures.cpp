@@ -32,10 +32,10 @@ void TownScreen::findFollower() {
     const char letter = escortLetter();
     if (!letter || followerPlaced(letter)) return;
     for (int row = 0; row < kMapRows; ++row) {
-        std::size_t column = mapRow(row).find(letter);
-        if (column == std::string::npos) continue;
+        std::int64_t column = findInRow(row, letter);
+        if (column == 0) continue;
         store(I_Y, row);
-        store(I_X, static_cast<std::int64_t>(column) + 1);
+        store(I_X, column);
         I_Previous = "A";
         return;
     }

@@ -174,11 +174,11 @@ void TownScreen::showItemsOfStage() {
 // afresh, as the wind wizard sets it loose.
 void TownScreen::restartWindToken() {
     for (int row = 0; row < kMapRows; ++row) {
-        std::size_t column = mapRow(row).find('Q');
-        if (column == std::string::npos) continue;
+        std::int64_t column = findInRow(row, 'Q');
+        if (column == 0) continue;
         I_Previous = "A";
         store(I_Y, static_cast<std::int64_t>(row) - 1);
-        store(I_X, static_cast<std::int64_t>(column)); // the 1-based column minus 1
+        store(I_X, column - 1);
         if (tmrmover) tmrmover->setEnabled(true);
         return;
     }

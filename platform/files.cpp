@@ -1,10 +1,10 @@
 #include "files.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,73 +73,54 @@ std::string findDataFile(const std::string& sub, const std::string& name) {
     return findFileNoCase((fs::path(dataFolder()) / sub).string(), name);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
-}
-
-namespace {
-// The player may not write the file. The superuser may write anything, so for it a file
-// that nobody may write counts as protected.
-bool writeProtected(const std::string& path, const struct stat& st) {
-    if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    return ::access(path.c_str(), W_OK) != 0;
-}
-} // namespace
-
-bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    fs::path target(path);
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    // A file that is replaced keeps its mode, and one the player made read-only is left alone;
-    // a new file gets the usual mode, 0666 less the umask.
-    mode_t mode = 0;
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
-        if (writeProtected(path, old)) return fail(path + " is write-protected");
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+ReadResult readRegularFile(const std::string& path, std::size_t most) {
+    ReadResult result;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return result;
+    if (!S_ISREG(st.st_mode)) {
+        result.outcome = FileRead::NotARegularFile;
+        return result;
     }
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = mkstemp(tmpl.data());
-    if (fd < 0) return fail("cannot create a file in " + dir.string());
-    if (::fchmod(fd, mode) != 0) {
+    if (static_cast<std::uintmax_t>(st.st_size) > most) {
+        result.outcome = FileRead::TooLarge;
+        return result;
+    }
+    // Opened without waiting, and looked at again: the name may lead elsewhere by now.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return result;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        ::unlink(tmpl.c_str());
-        return fail("cannot write " + path);
+        result.outcome = FileRead::NotARegularFile;
+        return result;
     }
-    const char* p = contents.data();
-    std::size_t left = contents.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n <= 0) {
+    // A file that grows while it is read is still held to the most.
+    std::string contents;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
             ::close(fd);
-            ::unlink(tmpl.c_str());
-            return fail("cannot write " + path);
+            return result;
         }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > most - contents.size()) {
+            ::close(fd);
+            result.outcome = FileRead::TooLarge;
+            return result;
+        }
+        contents.append(buffer, static_cast<std::size_t>(n));
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmpl.c_str());
-        return fail("cannot write " + path);
-    }
-    if (std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        ::unlink(tmpl.c_str());
-        return fail("cannot replace " + path);
-    }
-    return true;
+    ::close(fd);
+    result.outcome = FileRead::Read;
+    result.contents = std::move(contents);
+    return result;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    ReadResult r = readRegularFile(path, SIZE_MAX);
+    if (r.outcome != FileRead::Read) return std::nullopt;
+    return std::move(r.contents);
 }
 
 bool deleteFile(const std::string& path) {

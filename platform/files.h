@@ -1,5 +1,6 @@
 #pragma once
 // Files: the game's data folders, whole-file reads and atomic writes.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -23,13 +24,34 @@ std::string findDataFile(const std::string& sub, const std::string& name);
 // Finds `name` in `folder` without regard to case; "" when absent.
 std::string findFileNoCase(const std::string& folder, const std::string& name);
 
+// What reading a file found.
+enum class FileRead {
+    Read,            // `contents` holds the whole file
+    NotARegularFile, // a folder, a pipe, a device: refused before it was opened
+    TooLarge,        // more than the most asked for: refused, never read whole
+    CannotRead,      // missing, not permitted, or a read failed
+};
+struct ReadResult {
+    FileRead outcome = FileRead::CannotRead;
+    std::string contents;
+};
+// Reads a regular file of at most `most` bytes. Nothing that is not a regular file is
+// opened, so a pipe can never keep the game waiting.
+ReadResult readRegularFile(const std::string& path, std::size_t most);
+// The whole of a regular file, with no limit; nullopt for anything else.
 std::optional<std::string> readWholeFile(const std::string& path);
 
 // Replaces `path` with `contents` atomically: a temporary file in the same folder,
-// flushed, then renamed over the target. A replaced file keeps its mode, a new one gets
-// 0666 less the umask, and a write-protected file is not replaced. On failure the old file
-// is untouched and the reason is put into *error.
+// flushed, then renamed over the target, and the folder synced. A symbolic link stays: the
+// file it leads to is replaced. A replaced file keeps its mode, a new one gets 0666 less
+// the umask, and a write-protected file is not replaced. Temporary files that an earlier,
+// interrupted save left in the folder are removed first. On failure the old file is
+// untouched and the reason is put into *error.
 bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error = nullptr);
+// The name of the temporary file a save writes first: kSaveTemporaryPrefix and six letters
+// or digits. It fits wherever the saved file's own name fits.
+constexpr const char* kSaveTemporaryPrefix = ".varnholm-save-";
+bool isSaveTemporaryName(const std::string& name);
 
 bool deleteFile(const std::string& path);
 bool fileExists(const std::string& path);

@@ -75,7 +75,7 @@ void continueQuest(const ScriptedWin& win) {
         G.QuestItem = win.next;
     if (win.rows) {
         for (std::size_t i = 0; i < win.rows->size(); ++i)
-            setMapRow(win.firstRow + static_cast<int>(i), (*win.rows)[i]);
+            setCells(win.firstRow + static_cast<int>(i), 1, (*win.rows)[i]);
     }
     if (win.winsXenirSword) {
         G.XenirSword = true;

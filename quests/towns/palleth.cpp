@@ -85,7 +85,7 @@ void giveGloves(TownScreen& t) {
 }
 
 // The second knight's orcs, south of his house.
-bool orcsBeaten() { return mapRow(32).substr(3, 5) == "AAAAA"; }
+bool orcsBeaten() { return cellsAre(32, 4, "AAAAA"); }
 void giveSword(TownScreen&) { addTo(G.WeaponPower, 50); }
 
 // The twelve soldiers the commander counts: a cell counts while it holds its own undead; a

@@ -97,7 +97,7 @@ void seedPlanted(TownScreen& t) {
 }
 
 void undeadRise(TownScreen& t) {
-    for (int r = 0; r < 6; ++r) setMapRow(3 + r, kUndeadRows[r]);
+    for (int r = 0; r < 6; ++r) setCells(3 + r, 1, kUndeadRows[r]);
     t.Draw_Position();
 }
 

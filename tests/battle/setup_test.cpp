@@ -1,6 +1,7 @@
 #include "battle_fixture.h"
 
 #include "core/fight_start.h"
+#include "core/save_file.h"
 #include "core/screen_names.h"
 
 #include <climits>
@@ -319,12 +320,14 @@ TEST_F(BattleTest, AWizardLevelsUpWithMagicAndNewSpells) {
     EXPECT_EQ(battle().txtmain.text(), "\r\n");
 }
 
+// The level and the experience end where a saved game can carry them.
 TEST_F(BattleTest, TheLevelUpStopsAtTheEndsOfTheRanges) {
+    const int most = static_cast<int>(kScaledMost);
     struct Case {
         int level;
         int experience;
         int next;
-    } cases[] = {{1, INT_MAX, INT_MAX - 5}, {1, INT_MAX, INT_MAX}, {INT_MAX, INT_MAX, 0}, {INT_MAX - 1, 5, 1}};
+    } cases[] = {{1, most, most - 5}, {1, most, most}, {most, most, 0}, {most - 1, 5, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(testing::PrintToString(std::make_pair(c.level, c.experience))));
         makeCharacter("Wizard", 1);

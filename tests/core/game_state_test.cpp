@@ -1,6 +1,7 @@
 #include "support/headless.h"
 
 #include "core/game_state.h"
+#include "core/save_file.h"
 
 TEST(GameStateTest, ClassMaxima) {
     resetGameState();
@@ -15,7 +16,7 @@ TEST(GameStateTest, ClassMaxima) {
     EXPECT_EQ(Max_HP(), 0);
     G.CharType = "Knight";
     G.Level = 10000000;
-    EXPECT_EQ(Max_HP(), INT32_MAX);
+    EXPECT_EQ(Max_HP(), kScaledMost); // held where a saved game can carry it
 }
 
 TEST(GameStateTest, CellsOutsideTheMapHaveNoLetterAndAreNeverWritten) {

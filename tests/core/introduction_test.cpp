@@ -149,12 +149,19 @@ TEST_F(IntroductionTest, NameRule) {
     }
 }
 
-// The saved game cannot hold a double quote or a line break in a text: a name or sword word
-// with one could never be saved, so it is refused and asked for again.
+// The saved game cannot hold a double quote or a line break in a text, nor a text longer
+// than 255 characters: a name or sword word like that could never be saved, so it is refused
+// and asked for again.
 TEST_F(IntroductionTest, UnsavableNamesAndWordsAreRefusedAndAskedAgain) {
-    const std::string refusal =
+    const std::string quote =
         "Names and words may not contain the double quote character (\") or a line break. Please try again.";
-    for (const char* bad : {"\"X", "dur\nnos", "durnos\r\n", "Al \"the\" Bold", "Al\nBold"}) {
+    const std::string length = "Names and words may be at most 255 characters long. Please try again.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"X", quote},           {"dur\nnos", quote},          {"durnos\r\n", quote},
+        {"Al \"the\" Bold", quote}, {"Al\nBold", quote},          {std::string(256, 'a'), length},
+        {std::string(1000, '"'), quote},
+    };
+    for (const auto& [bad, refusal] : cases) {
         SCOPED_TRACE(startCase(bad));
         boxes().input(bad).ok(refusal).input("durnos").ok();
         intro->Command2.click();
@@ -196,4 +203,13 @@ TEST_F(IntroductionTest, JustTheMusicOpensTheJukeboxWithoutAGame) {
     EXPECT_FALSE(platform::findScreen("Status")->loaded());
     EXPECT_FALSE(intro->loaded());
     EXPECT_EQ(G.CharName, "");
+}
+
+TEST_F(IntroductionTest, ANameOfTheMostCharactersIsTaken) {
+    const std::string longest(255, 'a');
+    boxes().ok();
+    intro->Command1.click();
+    boxes().input(longest).ok("Your name is " + longest + ". If you are displeased, begin your journey anew.");
+    intro->cmdstart.click();
+    EXPECT_EQ(G.CharName, longest);
 }

@@ -61,6 +61,7 @@ TEST(SaveFile, RoundTripForEachClassTownAndTalismans) {
                 s.CharType = type;
                 s.MP = std::string(type) == "Wizard" ? 450 * s.Level : 0;
                 s.Location = town;
+                giveTownMap(s, town);
                 setTalismans(s, talismans);
                 LoadResult back = readBack(s);
                 ASSERT_EQ(back.verdict, LoadVerdict::Accepted) << back.problem;
@@ -82,11 +83,10 @@ TEST(SaveFile, RoundTripAtTheLimitsOfTheScale) {
         {"everything at the bottom", [](SavedGame& s) { forEachScaled(s, [](std::int32_t& v) { v = kBottom; }); }},
         {"strength at the ends of its range", [](SavedGame& s) { s.Strength = INT32_MIN; }},
         {"strength at the top", [](SavedGame& s) { s.Strength = INT32_MAX; }},
-        {"all rows unset but the character's", [](SavedGame& s) {
-             for (auto& row : s.Map) row.clear();
-             s.Char_X = 0;
-             s.Char_Y = -1;
-             s.Map[0] = "A";
+        {"the stone circle over the rows Tyrolia left", [](SavedGame& s) {
+             giveTownMap(s, "Tyrolia");
+             giveTownMap(s, "SCircle");
+             s.Location = "SCircle";
          }},
         {"the character on the last cell of the last row", [](SavedGame& s) {
              s.Char_Y = 49;
@@ -236,6 +236,21 @@ TEST(SaveFile, DamagedFiles) {
         {"character above the map", [](const std::string& f) { return withField(f, 57, "-2"); }},
         {"character below the map", [](const std::string& f) { return withField(f, 57, "50"); }},
         {"character on an unset row", [](const std::string& f) { return withField(f, 57, "39"); }},
+        // The map must have the shape of its town's: every row the town writes, as long as
+        // the town writes it.
+        {"a town row cut short", [](const std::string& f) { return withLine(f, 3 + 32, "\"ZZ\""); }},
+        {"a town row one letter longer", [](const std::string& f) {
+             std::string row = splitLines(f)[3 + 20];
+             return withLine(f, 3 + 20, row.substr(0, row.size() - 1) + "Z\"");
+         }},
+        {"a town row unset", [](const std::string& f) { return withLine(f, 3 + 35, ""); }},
+        {"the map of another town", [](const std::string& f) { return withField(f, 37, "\"Tyrolia\""); }},
+        {"a row past the town's longer than any map's",
+         [](const std::string& f) { return withLine(f, 3 + 44, "\"" + std::string(kSavedRowMost + 1, 'A') + "\""); }},
+        {"a text longer than a saved game holds",
+         [](const std::string& f) { return withField(f, 28, "\"" + std::string(kSavedTextMost + 1, 'a') + "\""); }},
+        {"a good file followed by more empty lines than any saved game has",
+         [](const std::string& f) { return f + std::string(kSavedGameMostBytes, '\n'); }},
     };
     const std::string good = writeSavedGame(sampleGame()).text;
     ASSERT_EQ(readSavedGame(good).verdict, LoadVerdict::Accepted);
@@ -298,6 +313,10 @@ TEST(SaveFile, RefusesWhatTheFileCannotHold) {
         {"a line break in the sword word", [](SavedGame& s) { s.SwordWord = "A\r\nB"; }},
         {"a line feed in the quest stage", [](SavedGame& s) { s.QuestItem = "A\nB"; }},
         {"a double quote in a map row", [](SavedGame& s) { s.Map[44] = "AA\"AA"; }},
+        {"a name longer than a saved game holds", [](SavedGame& s) { s.CharName = std::string(kSavedTextMost + 1, 'a'); }},
+        {"a row longer than any map's", [](SavedGame& s) { s.Map[44] = std::string(kSavedRowMost + 1, 'A'); }},
+        {"a town row cut short", [](SavedGame& s) { s.Map[32] = "ZZ"; }},
+        {"the map of another town", [](SavedGame& s) { s.Location = "Tyrolia"; }},
         {"not in a town", [](SavedGame& s) { s.Location = "Townselection"; }},
         {"off the map", [](SavedGame& s) { s.Char_X = 400; }},
         {"below the map", [](SavedGame& s) { s.Char_Y = 60; }},
@@ -335,4 +354,77 @@ TEST(SaveFile, TakesAndPutsOnlyTheSavedFields) {
     EXPECT_EQ(g.EnemyName, "Quorona");
     EXPECT_TRUE(g.GodMode);
     expectSameGame(takeSavedGame(g), sampleGame());
+}
+
+// A saved game has a known size: the largest game the file can carry fits in
+// kSavedGameMostBytes, and the reader takes no file larger than that.
+TEST(SaveFile, TheLargestGameFitsTheKnownSize) {
+    SavedGame s = sampleGame();
+    s.Location = "Tyrolia";
+    giveTownMap(s, "Tyrolia");
+    for (std::size_t r = 36; r < s.Map.size(); ++r) s.Map[r] = std::string(kSavedRowMost, 'A');
+    for (std::string* text : {&s.CharType, &s.CharName, &s.SwordWord, &s.QuestItem})
+        *text = std::string(kSavedTextMost, 'w');
+    forEachScaled(s, [](std::int32_t& v) { v = kBottom; });
+    s.Strength = INT32_MIN;
+    s.Char_Y = 49;
+    s.Char_X = static_cast<std::int32_t>(kSavedRowMost) - 1;
+    SaveText file = writeSavedGame(s);
+    ASSERT_TRUE(file.ok) << file.problem;
+    EXPECT_LE(file.text.size(), kSavedGameMostBytes);
+    // Padded with empty lines to the most, it still reads; one byte more, and it does not.
+    std::string padded = file.text + std::string(kSavedGameMostBytes - file.text.size(), '\n');
+    EXPECT_EQ(readSavedGame(padded).verdict, LoadVerdict::Accepted);
+    EXPECT_EQ(readSavedGame(padded + "\n").verdict, LoadVerdict::Damaged);
+}
+
+// Every field the file scales is held where the file can carry it, as every whole-number
+// field is held at the ends of its range: whatever play adds, the game can be saved.
+TEST(SaveFile, FieldsTheFileScalesAreHeldWhereItCanCarryThem) {
+    const char* names[] = {"HP",          "MP",           "Experience",       "NextLevelExp", "Level",
+                           "LifePotions", "MagicPotions", "RefillingPotions", "Money",        "DeathFairies",
+                           "ArmorStrength", "WeaponPower", "EnemiesKilled",   "Seconds",      "Minutes",
+                           "Hours",       "BankMoney",    "BankPotions"};
+    resetGameState();
+    putSavedGame(sampleGame(), G);
+    for (int i = 0; i < 18; ++i) {
+        SCOPED_TRACE(names[i]);
+        std::int32_t& field = scaledField(G, i);
+        field = kTop - 1;
+        EXPECT_TRUE(addTo(field, 1));
+        EXPECT_EQ(field, kTop);
+        EXPECT_FALSE(addTo(field, 1)); // one coin above what the file can hold
+        EXPECT_EQ(field, kTop);
+        EXPECT_FALSE(store(field, std::int64_t{INT32_MAX} + 5));
+        EXPECT_EQ(field, kTop);
+        EXPECT_FALSE(storeRounded(field, kTop + 0.75));
+        EXPECT_EQ(field, kTop);
+        EXPECT_FALSE(fits(field, kTop + 1));
+        SaveText atTheTop = writeSavedGame(takeSavedGame(G));
+        EXPECT_TRUE(atTheTop.ok) << atTheTop.problem;
+        EXPECT_FALSE(addTo(field, -std::int64_t{INT32_MAX}));
+        EXPECT_EQ(field, kBottom);
+        SaveText atTheBottom = writeSavedGame(takeSavedGame(G));
+        EXPECT_TRUE(atTheBottom.ok) << atTheBottom.problem;
+        field = 0;
+    }
+    // The fields the file writes once, and those it does not keep, have the whole 32-bit range.
+    for (std::int32_t* field : {&G.Strength, &G.EnemyLife, &G.PlayerDamage}) {
+        EXPECT_TRUE(store(*field, INT32_MAX));
+        EXPECT_EQ(*field, INT32_MAX);
+    }
+    // A copy of a game is no field of the game in play.
+    SavedGame copy = takeSavedGame(G);
+    EXPECT_TRUE(store(copy.Money, INT32_MAX));
+    // The class maximum, stored directly, stays within what the file can hold too.
+    G.Level = kTop;
+    for (const char* type : {"Knight", "Wizard"}) {
+        G.CharType = type;
+        refillToClassMaximum();
+        EXPECT_EQ(G.HP, kTop);
+        EXPECT_EQ(G.MP, std::string(type) == "Wizard" ? kTop : 0);
+        EXPECT_TRUE(writeSavedGame(takeSavedGame(G)).ok);
+        G.MP = 0;
+    }
+    resetGameState();
 }

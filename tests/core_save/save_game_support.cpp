@@ -2,6 +2,8 @@
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
+#include "core/town_map_shapes.h"
+#include "map/register_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +39,20 @@ SavedGame sampleGame() {
     s.XenirSword = true;
     s.Char_X = 3;
     s.Char_Y = 2;
-    const std::string letters = "ZWRABCDG123aquV";
-    for (int r = 0; r <= 35; ++r) {
-        std::string row;
-        for (int c = 0; c < 40 + r % 5; ++c) row += letters[static_cast<std::size_t>(r * 7 + c * 3) % letters.size()];
-        s.Map[static_cast<std::size_t>(r)] = row;
-    }
+    giveTownMap(s, s.Location);
     return s;
+}
+
+void giveTownMap(SavedGame& s, const std::string& town) {
+    registerTownMapShapes();
+    const std::vector<std::size_t>* shape = townMapShape(town);
+    ASSERT_NE(shape, nullptr) << town;
+    const std::string letters = "ZWRABCDG123aquV";
+    for (std::size_t r = 0; r < shape->size(); ++r) {
+        std::string row;
+        for (std::size_t c = 0; c < (*shape)[r]; ++c) row += letters[(r * 7 + c * 3) % letters.size()];
+        s.Map[r] = row;
+    }
 }
 
 void setTalismans(SavedGame& s, int mask) {
@@ -107,8 +116,17 @@ SavedGame randomGame(std::mt19937& rng) {
     forEachScaled(s, [&](std::int32_t& v) { v = randomValue(rng, bottom, top); });
     s.Strength = randomValue(rng, INT32_MIN, INT32_MAX);
     setTalismans(s, std::uniform_int_distribution<int>(0, 127)(rng));
+    // The town's own rows have its shape; the others hold what any map may leave there.
     for (auto& row : s.Map) {
-        if (coin(rng)) row = randomText(rng, tiles, 60);
+        row = coin(rng) ? randomText(rng, tiles, static_cast<int>(kSavedRowMost)) : "";
+    }
+    registerTownMapShapes();
+    const std::vector<std::size_t>& shape = *townMapShape(s.Location);
+    for (std::size_t r = 0; r < shape.size(); ++r) {
+        std::uniform_int_distribution<std::size_t> pick(0, tiles.size() - 1);
+        std::string& row = s.Map[r];
+        row.clear();
+        for (std::size_t c = 0; c < shape[r]; ++c) row += tiles[pick(rng)];
     }
     // The character stands on a letter of some row.
     std::size_t r = std::uniform_int_distribution<std::size_t>(0, s.Map.size() - 1)(rng);

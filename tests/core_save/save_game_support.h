@@ -10,6 +10,9 @@
 
 // A Knight in Palleth with a distinct value in every field; rows 0 to 35 set, 36 to 50 unset.
 SavedGame sampleGame();
+// Rows of the town's own shape in s: each as long as the town writes it (the letters are
+// not the town's).
+void giveTownMap(SavedGame& s, const std::string& town);
 
 // The talismans from the bits of mask (bit 0 RingOfValor ... bit 6 XenirSword).
 void setTalismans(SavedGame& s, int mask);

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 using platform::Form;
 
 namespace {
@@ -258,6 +260,7 @@ TEST_F(SaveScreensTest, ContinueRestoresTheSavedTown) {
             SavedGame game = sampleGame();
             game.CharType = type;
             game.Location = town;
+            giveTownMap(game, town);
             setTalismans(game, std::string(type) == "Knight" ? 0b1010101 : 0b0101010);
             startRun();
             playIn(game);
@@ -327,6 +330,9 @@ TEST_F(SaveScreensTest, ContinueWithAnInvalidFile) {
         {"rows missing", joinLines({splitLines(good)[0], splitLines(good)[1], "50", "\"AAA\""})},
         {"no town", withField(good, 37, "\"Townselection\"")},
         {"off the map", withField(good, 57, "45")},
+        // Played on, Palleth's second knight would look for his orcs in row 32.
+        {"Palleth's row 32 cut to two letters", withLine(good, 3 + 32, "\"ZZ\"")},
+        {"a good file followed by a flood of empty lines", good + std::string(kSavedGameMostBytes, '\n')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -384,6 +390,36 @@ TEST_F(SaveScreensTest, ContinueWithAScaledValueOffByLessThanHalfTheFactor) {
     ASSERT_TRUE(title().Command3.click());
     EXPECT_FALSE(title().loaded());
     expectSameGame(takeSavedGame(G), game);
+}
+
+// What is no regular file is never opened (a pipe would keep the game waiting for ever), and
+// a file larger than any saved game is never read: both are no saved game.
+TEST_F(SaveScreensTest, ContinueWithSomethingThatIsNoSavedGameFile) {
+    const std::string pipe = tempDir() + "/pipe.vrh";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = tempDir() + "/folder.vrh";
+    std::filesystem::create_directory(folder);
+    const std::string huge = tempDir() + "/huge.vrh";
+    std::ofstream(huge) << writeSavedGame(sampleGame()).text;
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30); // a gigabyte, sparse
+    const std::string justTooLarge = tempDir() + "/large.vrh";
+    std::ofstream(justTooLarge) << writeSavedGame(sampleGame()).text;
+    std::filesystem::resize_file(justTooLarge, kSavedGameMostBytes + 1);
+    for (const std::string& path : {pipe, folder, std::string("/dev/zero"), huge, justTooLarge}) {
+        SCOPED_TRACE(path);
+        startRun();
+        title().show();
+        SavedGame before = takeSavedGame(G);
+        boxes().openFile(path).ok("Not a valid saved game");
+        ASSERT_TRUE(title().Command3.click());
+        EXPECT_EQ(lastBox().title, "Error");
+        EXPECT_TRUE(title().visible());
+        EXPECT_TRUE(takeSavedGame(G) == before);
+        EXPECT_TRUE(journal.empty());
+        EXPECT_FALSE(platform::quitRequested());
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(std::filesystem::file_size(huge), std::uintmax_t{1} << 30);
 }
 
 TEST_F(SaveScreensTest, ContinueWithAFileThatCannotBeRead) {

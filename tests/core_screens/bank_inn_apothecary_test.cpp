@@ -3,6 +3,7 @@
 
 #include "core/amount.h"
 #include "core/bank.h"
+#include "core/save_file.h"
 #include "core/shared_procedures.h"
 
 #include <map>
@@ -137,17 +138,19 @@ TEST_F(BankTest, EachAmountTypedAtTheBank) {
     }
 }
 
+// The account holds no more than a saved game can carry.
 TEST_F(BankTest, AMoveThatTheOtherSideCannotHoldIsRefused) {
-    G.BankMoney = INT32_MAX - 10;
+    const auto most = static_cast<std::int32_t>(kScaledMost);
+    G.BankMoney = most - 10;
     Bank& bank = openBank();
     boxes().input("11").ok(kBankScolding);
     bank.cmddmoney.click();
     EXPECT_EQ(G.Money, 10000);
-    EXPECT_EQ(G.BankMoney, INT32_MAX - 10);
+    EXPECT_EQ(G.BankMoney, most - 10);
     boxes().input("10").ok("Thank you for the deposit!");
     bank.cmddmoney.click();
     EXPECT_EQ(G.Money, 9990);
-    EXPECT_EQ(G.BankMoney, INT32_MAX);
+    EXPECT_EQ(G.BankMoney, most);
 }
 
 TEST_F(BankTest, Apothecary) {

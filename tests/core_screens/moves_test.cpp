@@ -4,6 +4,7 @@
 
 #include "core/introduction.h"
 #include "core/music.h"
+#include "core/save_file.h"
 #include "core/shared_procedures.h"
 #include "core/status.h"
 #include "core/townselection.h"
@@ -213,7 +214,7 @@ TEST_F(MovesTest, LeaveUnderworldGivesBackAQuarterOfTheClassMaximum) {
     } cases[] = {
         {"Knight", 4, 600}, {"Wizard", 4, 300}, {"Knight", 1, 150}, {"Wizard", 1, 75},
         {"Peasant", 4, 1234},                    // no class: hit points stay
-        {"Knight", 20000000, 2147483647},        // beyond the range: held at its end
+        {"Knight", 20000000, kScaledMost},       // beyond what a saved game carries: held at its end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(c.charType + std::string(" ") + std::to_string(c.level)));

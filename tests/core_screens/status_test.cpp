@@ -1,6 +1,7 @@
 // The status sheet: its texts, its talisman pictures, its return buttons and the play clock.
 #include "stand_ins.h"
 
+#include "core/save_file.h"
 #include "core/shared_procedures.h"
 #include "core/status.h"
 
@@ -92,7 +93,7 @@ TEST_F(StatusTest, PlayClockCarries) {
         {0, 0, 0, 0, 0, 1},     {0, 0, 59, 0, 1, 0},    {0, 59, 58, 0, 59, 59}, {0, 59, 59, 1, 0, 0},
         {1, 59, 59, 2, 0, 0},   {0, 5, 75, 0, 5, 76},   // above 59 (developer screen): no carry, ever
         {0, 75, 59, 0, 76, 0},  {0, 60, 10, 1, 0, 11},  // minutes at 60 carry even without a seconds carry
-        {2147483647, 59, 59, 2147483647, 0, 0},          // the hours are held at their limit
+        {kScaledMost, 59, 59, kScaledMost, 0, 0},        // the hours are held where a saved game holds them
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase((testing::Message() << c.h << ":" << c.m << ":" << c.s).GetString()));

@@ -182,3 +182,18 @@ TEST_F(MapToolsTest, AddEnemiesBeforeAnyTownNeverHangs) {
     EXPECT_EQ(monsters(), 0);
     EXPECT_EQ(messages().size(), 1u);
 }
+
+// The tools write cells, never rows: every row keeps its length, so a town edited here keeps
+// its map's shape and can still be saved and continued.
+TEST_F(MapToolsTest, NoToolChangesARowsLength) {
+    fillMap(36, 46, 'A');
+    G.Char_X = 45;
+    G.Char_Y = 0;
+    editCell("4", "46", "V");
+    editCell("4", "47", "V", true); // past the row's end: refused
+    dev().mnuvortex.click();
+    addEnemies("Easy", "20");
+    EXPECT_EQ(monsters(), 20);
+    dev().mnukenemies.click();
+    for (int r = 0; r < kMapRows; ++r) EXPECT_EQ(mapRow(r).size(), r < 36 ? 46u : 0u) << "row " << r;
+}

@@ -2,6 +2,7 @@
 // one of its verdicts and never crashes; a file it accepts writes back as a game file that
 // reads to the same game and writes again to the same bytes.
 #include "core/save_file.h"
+#include "map/register_screens.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,12 @@ void fail(const char* what, const std::string& detail) {
 }
 
 } // namespace
+
+// The towns' map shapes, as the game registers them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    registerTownMapShapes();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string contents(reinterpret_cast<const char*>(data), size);

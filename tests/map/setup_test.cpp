@@ -2,8 +2,12 @@
 // placer on its own.
 #include "map_fixture.h"
 
+#include "map/ending_village.h"
 #include "map/monsters.h"
 
+#include "core/save_file.h"
+#include "core/shared_procedures.h"
+#include "core/town_map_shapes.h"
 
 #include <algorithm>
 #include <map>
@@ -314,4 +318,26 @@ TEST_F(MapTest, LoadResetsOnlyTheScreensCounters) {
     EXPECT_EQ(o.I_X, 7);
     EXPECT_EQ(o.I_Y, 9);
     EXPECT_EQ(o.I_Previous, "C");
+}
+
+// Every map of the game fits a saved game, and a town's set-up gives the map its town's
+// shape over whatever the last town left, so the game saved there reads back: the stone
+// circle writes rows 0 to 22 only, and the ending's village rows 0 to 9.
+TEST_F(MapTest, EveryTownBuiltOverAnotherHasItsOwnShape) {
+    for (const TownData* t : allTowns()) {
+        for (const char* row : t->rows) EXPECT_LE(std::string(row).size(), kSavedRowMost) << t->name;
+    }
+    for (const std::string& row : EndingVillage::rows()) EXPECT_LE(row.size(), kSavedRowMost);
+    for (const char* before : {"Tyrolia", "Dalmuth"}) {
+        for (const TownData* t : allTowns()) {
+            SCOPED_TRACE(startCase(std::string(t->name) + " after " + before));
+            enter(before);
+            town(before).unload();
+            enter(t->name);
+            EXPECT_TRUE(hasTownMapShape(t->name, G.Map));
+            SaveText file = writeSavedGame(takeSavedGame(G));
+            ASSERT_TRUE(file.ok) << file.problem;
+            EXPECT_EQ(readSavedGame(file.text).verdict, LoadVerdict::Accepted);
+        }
+    }
 }

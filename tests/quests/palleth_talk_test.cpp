@@ -157,3 +157,36 @@ TEST_F(PallethTalk, TheGuardOfAFinishedTownLooksForTheGloves) {
         restart();
     }
 }
+
+// The second knight looks for his orcs in row 32. A map whose row is cut short (an edited
+// game, or anything else) leaves them unbeaten; the talk never reads past the row's end.
+TEST_F(PallethTalk, TheSecondKnightCountsTheOrcsOnTheMapAsItIs) {
+    const char* const notYet = "The knight says, 'Uh... hi... it's probably not a good time to visit right now...'";
+    struct Case {
+        const char* what;
+        std::string row32;
+        const char* line;
+        const char* stageAfter;
+    };
+    const Case cases[] = {
+        {"cut to two letters", "ZZ", notYet, KillOrcs},
+        {"cut inside the orcs' cells", "ZZZAAA", notYet, KillOrcs},
+        {"unset", "", notYet, KillOrcs},
+        {"the orcs beaten", "ZZZAAAAAZ", "The knight says, 'You beat them all! Thank you, powerful one. Please, take this "
+                                         "sword in gratitude.' You gained 50 Weapon Points!",
+         HelpGuard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TownScreen& t = arriveStrong("Palleth");
+        ASSERT_EQ(cellAt(28, 6), '5');
+        G.QuestItem = KillOrcs;
+        setMapRow(32, c.row32);
+        G.Char_Y = 28; // below the knight
+        G.Char_X = 5;
+        talk(t);
+        EXPECT_EQ(lastLine(t), c.line);
+        EXPECT_EQ(G.QuestItem, c.stageAfter);
+        restart();
+    }
+}

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/shared_procedures.h"
 #include "core/screen_names.h"
+#include "core/town_map_shapes.h"
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -202,6 +203,9 @@ void Player::settleFight() { platform::advance(1); }
 void Player::afterEachKey() {
     if (onView(screens::Battle)) fightToTheEnd();
     require(pendingAnswers() == 0, "a box the route expected was not shown");
+    // Whatever the quests and the fights write, the town's map keeps its shape.
+    if (isTownName(G.Location) && onView(G.Location))
+        require(hasTownMapShape(G.Location, G.Map), "the map of " + G.Location + " lost its shape");
     if (afterEveryKey) afterEveryKey();
 }
 

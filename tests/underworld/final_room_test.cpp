@@ -2,6 +2,7 @@
 // outcomes and the bow's hints.
 #include "underworld_fixture.h"
 
+#include "core/save_file.h"
 #include "underworld/narration.h"
 
 #include <functional>
@@ -84,7 +85,7 @@ TEST_F(FinalRoomTest, EachObjectAtItsDraw) {
         {"sword 1", Sword, 1, [](Stats& s) { s.Money = 30000; }, [](Stats& s) { s.Money = -20000; }, "50000 gold"},
         {"sword 2", Sword, 2, same, [](Stats& s) { s.Strength = 22; }, "gained 10 Strength!"},
         {"sword 3", Sword, 3, same, [](Stats& s) { s.Money = 100101; }, "100000 gold!"},
-        {"sword 3, rich", Sword, 3, [](Stats& s) { s.Money = INT32_MAX - 5; }, [](Stats& s) { s.Money = INT32_MAX; },
+        {"sword 3, rich", Sword, 3, [](Stats& s) { s.Money = kScaledMost - 5; }, [](Stats& s) { s.Money = kScaledMost; },
          "100000 gold!"},
         {"sword 4", Sword, 4, same, [](Stats& s) { s.Level = 4; }, "taken away a level"},
         {"sword 5", Sword, 5, same, [](Stats& s) { s.Experience = 2010; }, "gained 2000 Experience!"},

@@ -2,6 +2,7 @@
 // the Death Fairy for every fifth right answer.
 #include "underworld_fixture.h"
 
+#include "core/save_file.h"
 #include "underworld/riddles.h"
 
 #include <cctype>
@@ -163,8 +164,8 @@ TEST_F(RiddleTest, EveryFifthRightAnswerOfAVisitEarnsADeathFairy) {
 
 TEST_F(RiddleTest, TheDeathFairyCountStaysInItsRange) {
     Underworld& u = enterTheShop();
-    G.DeathFairies = INT32_MAX;
+    G.DeathFairies = kScaledMost;
     u.Rriddle = 4;
     askRight(7, true);
-    EXPECT_EQ(G.DeathFairies, INT32_MAX);
+    EXPECT_EQ(G.DeathFairies, kScaledMost);
 }
