@@ -4,14 +4,16 @@
 
 #include "core/game_state.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kCell = 32;
 constexpr int kLastTownRow = 36; // the bottom test holds on every screen, whatever its rows
 } // namespace
 
-MapView::MapView(platform::Form* owner, const std::vector<LetterPicture>& letters,
+MapView::MapView(platform::Form* owner, const std::vector<LetterPicture>& letters, FigureGround ground,
                  const std::vector<const char*>& extraPictures)
-    : owner_(owner) {
+    : owner_(owner), ground_(std::move(ground)) {
     black_ = &addSource("imgblack");
     knightLeft_ = &addSource("ImgKLG");
     knightRight_ = &addSource("ImgKRG");
@@ -70,18 +72,50 @@ platform::PictureBox* MapView::sprite() const {
     return left ? wizardLeft_ : wizardRight_;
 }
 
+bool MapView::seeThrough(char letter, const platform::Image& picture) {
+    Look& look = looks_[static_cast<unsigned char>(letter) & 127];
+    if (look.picture != &picture) {
+        look.picture = &picture;
+        look.seeThrough = std::any_of(picture.pixels.begin(), picture.pixels.end(),
+                                      [](std::uint32_t p) { return (p >> 24) != 0xFF; });
+    }
+    return look.seeThrough;
+}
+
+// What a cell shows for its letter: a figure over the ground of its cell (each figure and
+// ground put together once), any other picture as it is; nullptr for a letter with none.
+const platform::Image* MapView::cellPicture(char letter, int row, int column) {
+    const platform::PictureBox* box = pictureFor(letter);
+    const platform::Image* figure = box ? box->picture().get() : nullptr;
+    if (!figure || !seeThrough(letter, *figure)) return figure;
+    const char groundLetter = ground_.under(row, column);
+    const platform::PictureBox* groundBox = pictureFor(groundLetter);
+    const platform::Image* ground = groundBox ? groundBox->picture().get() : nullptr;
+    if (!ground || seeThrough(groundLetter, *ground)) return figure;
+    FigureOnGround& made = figuresOnGround_[{letter, groundLetter}];
+    if (made.figure != figure || made.ground != ground) {
+        made.image = platform::Image(figure->width, figure->height, 0);
+        made.image.blit(*ground, 0, 0);
+        made.image.blit(*figure, 0, 0);
+        made.figure = figure;
+        made.ground = ground;
+    }
+    return &made.image;
+}
+
 // The character's own cell gets its letter's picture under the sprite (or the screen's
 // background where the letter has none), so the sprite's transparent parts never show
 // an earlier drawing.
-void MapView::paintCentre(bool outside, char letter) {
+void MapView::paintCentre(bool outside, char letter, int row, int column) {
     if (!outside) owner_->drawImage(background_, 3 * kCell, 3 * kCell);
-    if (platform::PictureBox* p = pictureFor(letter)) owner_->drawPicture(*p, 3 * kCell, 3 * kCell);
+    if (const platform::Image* p = cellPicture(letter, row, column)) owner_->drawImage(*p, 3 * kCell, 3 * kCell);
 }
 
 void MapView::Draw_Position() {
     const int width = static_cast<int>(mapRow(1).size());
     bool centreOutside = false;
     char centreLetter = '\0';
+    int centreRow = 0, centreColumn = 0;
     for (G.View_Y = -3; G.View_Y <= 3; ++G.View_Y) {
         for (G.View_X = -3; G.View_X <= 3; ++G.View_X) {
             const std::int64_t y = std::int64_t{G.Char_Y} + G.View_Y;
@@ -91,18 +125,21 @@ void MapView::Draw_Position() {
             if (x < 1) { Blue(); outside = true; }
             if (x > width) { Blue(); outside = true; }
             if (y > kLastTownRow) { Blue(); outside = true; }
-            const char letter = cellAt(cellIndex(y + 1), cellIndex(x + 1));
+            const int row = cellIndex(y + 1), column = cellIndex(x + 1);
+            const char letter = cellAt(row, column);
             if (G.View_X == 0 && G.View_Y == 0) {
                 centreOutside = outside;
                 centreLetter = letter;
+                centreRow = row;
+                centreColumn = column;
                 continue;
             }
-            if (platform::PictureBox* p = pictureFor(letter)) {
-                owner_->drawPicture(*p, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell);
+            if (const platform::Image* p = cellPicture(letter, row, column)) {
+                owner_->drawImage(*p, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell);
             }
         }
     }
     // The loop counters end past the view, as a counted loop leaves them.
-    paintCentre(centreOutside, centreLetter);
+    paintCentre(centreOutside, centreLetter, centreRow, centreColumn);
     if (platform::PictureBox* s = sprite()) owner_->drawPicture(*s, 3 * kCell, 3 * kCell);
 }
