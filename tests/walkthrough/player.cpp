@@ -167,6 +167,7 @@ TownScreen& Player::travelTo(const std::string& name) {
 void Player::settleFight() { platform::advance(1); }
 
 void Player::afterEachKey() {
+    if (watch_) watch_();
     if (onView(screens::Battle)) fightToTheEnd();
     require(pendingAnswers() == 0, "a box the route expected was not shown");
 }

@@ -14,7 +14,8 @@
 #include <ctime>
 #include <stdexcept>
 
-WalkthroughRun runWalkthrough(const std::string& charType, const std::string& folder) {
+WalkthroughRun runWalkthrough(const std::string& charType, const std::string& folder,
+                              const std::function<void()>& afterEachKey) {
     platform::useHeadless();
     platform::resetHeadless();
     platform::setDataFolder(VARNHOLM_DATA_DIR);
@@ -23,6 +24,7 @@ WalkthroughRun runWalkthrough(const std::string& charType, const std::string& fo
     const std::clock_t start = std::clock();
     registerGameScreens();
     Player p;
+    p.watchEachKey(afterEachKey);
     try {
         playTheWholeGame(p, charType, folder);
     } catch (const std::exception& e) {

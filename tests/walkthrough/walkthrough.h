@@ -1,6 +1,7 @@
 #pragma once
 // One walkthrough from the title screen to the credits, run headless (boxes answered by
 // the player, the clock virtual, the generator seeded), as the test and the benchmark run it.
+#include <functional>
 #include <string>
 
 struct WalkthroughRun {
@@ -10,5 +11,7 @@ struct WalkthroughRun {
 };
 
 // Plays the class's walkthrough with its saved games in `folder`; throws on the first thing
-// that goes wrong, with where the character stood.
-WalkthroughRun runWalkthrough(const std::string& charType, const std::string& folder);
+// that goes wrong, with where the character stood. `afterEachKey` runs after every key typed
+// on a town.
+WalkthroughRun runWalkthrough(const std::string& charType, const std::string& folder,
+                              const std::function<void()>& afterEachKey = {});
