@@ -8,6 +8,7 @@
 #include "platform/form.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -25,6 +26,9 @@ public:
 
     // Redraws the whole view from Map, the character's place, Facing, FacingSide and CharType.
     void Draw_Position();
+    // The view for a paint of the screen: Draw_Position, unless the screen still shows exactly
+    // what it would draw (nothing drawn on it since the same view was last drawn).
+    void repaint();
     // Paints imgblack at the view cell View_X, View_Y.
     void Blue();
 
@@ -36,7 +40,16 @@ public:
 private:
     platform::PictureBox& addSource(const std::string& name);
     platform::PictureBox* sprite() const;
-    void paintCentre(bool outside, char letter, int row, int column);
+    // One picture copied onto the screen.
+    struct Copy {
+        const platform::Image* image;
+        int x, y;
+        bool operator==(const Copy&) const = default;
+    };
+    void copy(const platform::Image* image, int x, int y);
+    void planView();
+    void planCentre(bool outside, char letter, int row, int column);
+    void drawPlan();
     const platform::Image* cellPicture(char letter, int row, int column);
     bool seeThrough(char letter, const platform::Image& picture);
 
@@ -64,4 +77,7 @@ private:
     FigureGround ground_;
     std::array<Look, 128> looks_{};
     std::map<std::pair<char, char>, FigureOnGround> figuresOnGround_;
+    std::vector<Copy> plan_;   // the view's pictures, in drawing order
+    std::vector<Copy> drawn_;  // those of the last drawing
+    std::uint64_t drawnAt_ = 0; // the screen's count of drawings after it
 };

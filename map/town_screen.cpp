@@ -209,7 +209,7 @@ platform::Control* TownScreen::item(const std::string& name) const {
 }
 
 void TownScreen::Form_Paint() {
-    Draw_Position();
+    view.repaint();
     TxtText.caretToEnd();
 }
 
