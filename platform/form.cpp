@@ -117,8 +117,9 @@ void Form::setPosition(int left, int top) {
 }
 
 void Form::setBackColor(Color c) {
+    // A surface not drawn on yet takes the colour; one already of that colour is left alone.
+    if (!surfaceDrawn_ && c != back_) surface_.fill(c);
     back_ = c;
-    if (!surfaceDrawn_) surface_.fill(c);
     if (view_) view_->formChanged();
 }
 
