@@ -56,7 +56,7 @@ void MapView::design() {
     drawnAt_ = 0;
 }
 
-void MapView::Blue() { owner_->drawPicture(*black_, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell); }
+void MapView::paintBlack() { owner_->drawPicture(*black_, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell); }
 
 platform::PictureBox* MapView::sprite() const {
     const bool knight = G.CharType == "Knight";
@@ -136,7 +136,7 @@ void MapView::planView() {
             const std::int64_t x = std::int64_t{G.Char_X} + G.View_X;
             const int cellX = (G.View_X + 3) * kCell, cellY = (G.View_Y + 3) * kCell;
             bool outside = false;
-            // Each outside test that holds paints the cell black (Blue).
+            // Each outside test that holds paints the cell black (paintBlack).
             if (y < 1) { copy(black, cellX, cellY); outside = true; }
             if (x < 1) { copy(black, cellX, cellY); outside = true; }
             if (x > width) { copy(black, cellX, cellY); outside = true; }

@@ -29,8 +29,8 @@ public:
     // The view for a paint of the screen: Draw_Position, unless the screen still shows exactly
     // what it would draw (nothing drawn on it since the same view was last drawn).
     void repaint();
-    // Paints imgblack at the view cell View_X, View_Y.
-    void Blue();
+    // Paints imgblack at the view cell View_X, View_Y: a cell off the map.
+    void paintBlack();
 
     // The picture control that shows the letter, or nullptr when the letter has none here.
     platform::PictureBox* pictureFor(char letter) const;

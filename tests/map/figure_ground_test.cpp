@@ -143,22 +143,6 @@ TEST_F(FigureGroundTest, FollowersAndTheCharacterAtEachStep) {
     expectNoFaults();
 }
 
-namespace {
-
-class EndingStandIn : public platform::Form {
-public:
-    EndingStandIn() : Form("Ending") {}
-    EndingVillage village{this};
-
-protected:
-    void design() override {
-        setClientSize(640, 400);
-        village.design();
-    }
-};
-
-} // namespace
-
 // The cast of the ending and every member of the parade on the village's grass.
 TEST_F(FigureGroundTest, TheEndingsCastOnTheGrass) {
     EndingStandIn ending;
