@@ -31,3 +31,11 @@ for b in "$build"/bench/*/bench_*; do
   echo "== $(basename "$b")"
   "$b"
 done
+
+if command -v valgrind >/dev/null; then
+  echo "== A town step under callgrind: instructions of one step (key, redraw, encounter check), headless"
+  out="$(mktemp)"
+  valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no --toggle-collect='*walkSteps*' \
+    "$build/bench/map/bench_map" steps 1000 2>&1 | awk '/Collected/ { printf "%.0f instructions a step\n", $4 / 1000 }'
+  rm -f "$out"
+fi

@@ -34,7 +34,8 @@ const std::vector<LetterPicture>& EndingVillage::letters() {
     return table;
 }
 
-EndingVillage::EndingVillage(platform::Form* owner) : view(owner, letters()) {}
+// The whole cast stands on the village's grass.
+EndingVillage::EndingVillage(platform::Form* owner) : view(owner, letters(), FigureGround(rows(), "A")) {}
 
 void EndingVillage::writeVillage() {
     const std::vector<std::string>& village = rows();

@@ -4,14 +4,16 @@
 
 #include "core/game_state.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kCell = 32;
 constexpr int kLastTownRow = 36; // the bottom test holds on every screen, whatever its rows
 } // namespace
 
-MapView::MapView(platform::Form* owner, const std::vector<LetterPicture>& letters,
+MapView::MapView(platform::Form* owner, const std::vector<LetterPicture>& letters, FigureGround ground,
                  const std::vector<const char*>& extraPictures)
-    : owner_(owner) {
+    : owner_(owner), ground_(std::move(ground)) {
     black_ = &addSource("imgblack");
     knightLeft_ = &addSource("ImgKLG");
     knightRight_ = &addSource("ImgKRG");
@@ -49,6 +51,9 @@ void MapView::design() {
         p->loadPicture(p->name());
     }
     background_ = platform::Image(kCell, kCell, owner_->backColor());
+    background_.markIfOpaque();
+    drawn_.clear();
+    drawnAt_ = 0;
 }
 
 void MapView::paintBlack() { owner_->drawPicture(*black_, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell); }
@@ -70,39 +75,106 @@ platform::PictureBox* MapView::sprite() const {
     return left ? wizardLeft_ : wizardRight_;
 }
 
+bool MapView::seeThrough(char letter, const platform::Image& picture) {
+    Look& look = looks_[static_cast<unsigned char>(letter) & 127];
+    if (look.picture != &picture) {
+        look.picture = &picture;
+        look.seeThrough = std::any_of(picture.pixels.begin(), picture.pixels.end(),
+                                      [](std::uint32_t p) { return (p >> 24) != 0xFF; });
+    }
+    return look.seeThrough;
+}
+
+// What a cell shows for its letter: a figure over the ground of its cell (each figure and
+// ground put together once), any other picture as it is; nullptr for a letter with none.
+const platform::Image* MapView::cellPicture(char letter, int row, int column) {
+    const platform::PictureBox* box = pictureFor(letter);
+    const platform::Image* figure = box ? box->picture().get() : nullptr;
+    if (!figure || !seeThrough(letter, *figure)) return figure;
+    const char groundLetter = ground_.under(row, column);
+    const platform::PictureBox* groundBox = pictureFor(groundLetter);
+    const platform::Image* ground = groundBox ? groundBox->picture().get() : nullptr;
+    if (!ground || seeThrough(groundLetter, *ground)) return figure;
+    FigureOnGround& made = figuresOnGround_[{letter, groundLetter}];
+    if (made.figure != figure || made.ground != ground) {
+        drawn_.clear(); // the picture at this address is made anew
+        made.image = platform::Image(figure->width, figure->height, 0);
+        made.image.blit(*ground, 0, 0);
+        made.image.blit(*figure, 0, 0);
+        made.image.markIfOpaque();
+        made.figure = figure;
+        made.ground = ground;
+    }
+    return &made.image;
+}
+
+void MapView::copy(const platform::Image* image, int x, int y) {
+    if (image) plan_.push_back({image, x, y});
+}
+
 // The character's own cell gets its letter's picture under the sprite (or the screen's
 // background where the letter has none), so the sprite's transparent parts never show
 // an earlier drawing.
-void MapView::paintCentre(bool outside, char letter) {
-    if (!outside) owner_->drawImage(background_, 3 * kCell, 3 * kCell);
-    if (platform::PictureBox* p = pictureFor(letter)) owner_->drawPicture(*p, 3 * kCell, 3 * kCell);
+void MapView::planCentre(bool outside, char letter, int row, int column) {
+    if (!outside) copy(&background_, 3 * kCell, 3 * kCell);
+    copy(cellPicture(letter, row, column), 3 * kCell, 3 * kCell);
+    if (platform::PictureBox* s = sprite()) copy(s->picture().get(), 3 * kCell, 3 * kCell);
 }
 
-void MapView::Draw_Position() {
+// The pictures of the view in the order they are drawn: the cells row by row (black first
+// where a cell lies outside the map), then the character's cell and its sprite.
+void MapView::planView() {
+    plan_.clear();
     const int width = static_cast<int>(rowLength(1));
     bool centreOutside = false;
     char centreLetter = '\0';
+    int centreRow = 0, centreColumn = 0;
+    const platform::Image* black = black_->picture().get();
     for (G.View_Y = -3; G.View_Y <= 3; ++G.View_Y) {
         for (G.View_X = -3; G.View_X <= 3; ++G.View_X) {
             const std::int64_t y = std::int64_t{G.Char_Y} + G.View_Y;
             const std::int64_t x = std::int64_t{G.Char_X} + G.View_X;
+            const int cellX = (G.View_X + 3) * kCell, cellY = (G.View_Y + 3) * kCell;
             bool outside = false;
-            if (y < 1) { paintBlack(); outside = true; }
-            if (x < 1) { paintBlack(); outside = true; }
-            if (x > width) { paintBlack(); outside = true; }
-            if (y > kLastTownRow) { paintBlack(); outside = true; }
-            const char letter = cellAt(cellIndex(y + 1), cellIndex(x + 1));
+            // Each outside test that holds paints the cell black (paintBlack).
+            if (y < 1) { copy(black, cellX, cellY); outside = true; }
+            if (x < 1) { copy(black, cellX, cellY); outside = true; }
+            if (x > width) { copy(black, cellX, cellY); outside = true; }
+            if (y > kLastTownRow) { copy(black, cellX, cellY); outside = true; }
+            const int row = cellIndex(y + 1), column = cellIndex(x + 1);
+            const char letter = cellAt(row, column);
             if (G.View_X == 0 && G.View_Y == 0) {
                 centreOutside = outside;
                 centreLetter = letter;
+                centreRow = row;
+                centreColumn = column;
                 continue;
             }
-            if (platform::PictureBox* p = pictureFor(letter)) {
-                owner_->drawPicture(*p, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell);
-            }
+            copy(cellPicture(letter, row, column), cellX, cellY);
         }
     }
     // The loop counters end past the view, as a counted loop leaves them.
-    paintCentre(centreOutside, centreLetter);
-    if (platform::PictureBox* s = sprite()) owner_->drawPicture(*s, 3 * kCell, 3 * kCell);
+    planCentre(centreOutside, centreLetter, centreRow, centreColumn);
+}
+
+void MapView::drawPlan() {
+    owner_->beginDrawing();
+    for (const Copy& c : plan_) owner_->drawImage(*c.image, c.x, c.y);
+    owner_->endDrawing();
+    drawn_ = plan_;
+    drawnAt_ = owner_->drawings();
+}
+
+void MapView::Draw_Position() {
+    planView();
+    drawPlan();
+}
+
+// A paint finds the view as the last drawing left it when nothing has been drawn on the
+// screen since and that drawing would be made again picture for picture (the paint that
+// follows the drawing of a town's load): then nothing is copied.
+void MapView::repaint() {
+    planView();
+    if (drawnAt_ != 0 && drawnAt_ == owner_->drawings() && plan_ == drawn_) return;
+    drawPlan();
 }

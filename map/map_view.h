@@ -1,20 +1,24 @@
 #pragma once
 // The 7 by 7 view of 32-pixel cells around the character, drawn onto a map screen from its
 // letter table. Every map screen (the seven towns and the ending) carries one.
+#include "figure_ground.h"
 #include "town_data.h"
 
 #include "platform/controls.h"
 #include "platform/form.h"
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class MapView {
 public:
     // Makes the hidden picture controls the table names (plus imgblack and the four
-    // character sprites) on the owner screen.
-    MapView(platform::Form* owner, const std::vector<LetterPicture>& letters,
+    // character sprites) on the owner screen. `ground` tells which ground each figure stands on.
+    MapView(platform::Form* owner, const std::vector<LetterPicture>& letters, FigureGround ground,
             const std::vector<const char*>& extraPictures = {});
 
     // Design state: every source picture hidden, holding its picture.
@@ -22,6 +26,9 @@ public:
 
     // Redraws the whole view from Map, the character's place, Facing, FacingSide and CharType.
     void Draw_Position();
+    // The view for a paint of the screen: Draw_Position, unless the screen still shows exactly
+    // what it would draw (nothing drawn on it since the same view was last drawn).
+    void repaint();
     // Paints imgblack at the view cell View_X, View_Y: a cell off the map.
     void paintBlack();
 
@@ -33,7 +40,30 @@ public:
 private:
     platform::PictureBox& addSource(const std::string& name);
     platform::PictureBox* sprite() const;
-    void paintCentre(bool outside, char letter);
+    // One picture copied onto the screen.
+    struct Copy {
+        const platform::Image* image;
+        int x, y;
+        bool operator==(const Copy&) const = default;
+    };
+    void copy(const platform::Image* image, int x, int y);
+    void planView();
+    void planCentre(bool outside, char letter, int row, int column);
+    void drawPlan();
+    const platform::Image* cellPicture(char letter, int row, int column);
+    bool seeThrough(char letter, const platform::Image& picture);
+
+    // A figure drawn over one ground, made at its first drawing.
+    struct FigureOnGround {
+        const platform::Image* figure = nullptr;
+        const platform::Image* ground = nullptr;
+        platform::Image image;
+    };
+    // Whether a letter's picture has see-through pixels, worked out once for each picture.
+    struct Look {
+        const platform::Image* picture = nullptr;
+        bool seeThrough = false;
+    };
 
     platform::Form* owner_;
     std::vector<std::unique_ptr<platform::PictureBox>> sources_;
@@ -44,4 +74,10 @@ private:
     platform::PictureBox* wizardLeft_ = nullptr;
     platform::PictureBox* wizardRight_ = nullptr;
     platform::Image background_;
+    FigureGround ground_;
+    std::array<Look, 128> looks_{};
+    std::map<std::pair<char, char>, FigureOnGround> figuresOnGround_;
+    std::vector<Copy> plan_;   // the view's pictures, in drawing order
+    std::vector<Copy> drawn_;  // those of the last drawing
+    std::uint64_t drawnAt_ = 0; // the screen's count of drawings after it
 };

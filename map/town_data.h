@@ -76,6 +76,9 @@ struct TownData {
     const char* finishedStage = nullptr; // QuestItem of a finished town, when it sets one
     std::vector<StageRestore> restores;
     std::string passable;
+    // The letters of plain ground (the town's four grounds, floors, road, carpet, farmland):
+    // the grounds a figure can be drawn over (map/figure_ground.h), the first where no rows reach.
+    std::string ground;
     std::vector<StageLetter> stageLetters;
     StepUpMessage stepUpMessage;
     std::vector<EscortStage> escorts;

@@ -59,7 +59,9 @@ const TownQuestHooks* townQuestHooks(const std::string& town) {
 }
 
 TownScreen::TownScreen(const TownData& data)
-    : Form(data.name), view(this, data.letters, data.extraPictures), data_(data) {
+    : Form(data.name),
+      view(this, data.letters, FigureGround({data.rows.begin(), data.rows.end()}, data.ground), data.extraPictures),
+      data_(data) {
     keyPreview = true;
     if (data.label1.width > 0) Label1 = std::make_unique<platform::Label>(this, "Label1");
     if (data.lblfind.width > 0) lblfind = std::make_unique<platform::Label>(this, "lblfind");
@@ -207,7 +209,7 @@ platform::Control* TownScreen::item(const std::string& name) const {
 }
 
 void TownScreen::Form_Paint() {
-    Draw_Position();
+    view.repaint();
     TxtText.caretToEnd();
 }
 

@@ -117,8 +117,9 @@ void Form::setPosition(int left, int top) {
 }
 
 void Form::setBackColor(Color c) {
+    // A surface not drawn on yet takes the colour; one already of that colour is left alone.
+    if (!surfaceDrawn_ && c != back_) surface_.fill(c);
     back_ = c;
-    if (!surfaceDrawn_) surface_.fill(c);
     if (view_) view_->formChanged();
 }
 
@@ -130,7 +131,30 @@ void Form::drawImage(const Image& image, int x, int y) {
     if (!loaded_) return;
     surface_.blit(image, x, y);
     surfaceDrawn_ = true;
-    if (view_) view_->surfaceChanged(x, y, image.width, image.height);
+    ++drawings_;
+    if (drawingBatches_ == 0) {
+        if (view_) view_->surfaceChanged(x, y, image.width, image.height);
+        return;
+    }
+    if (changedLeft_ == changedRight_ || changedTop_ == changedBottom_) {
+        changedLeft_ = x;
+        changedTop_ = y;
+        changedRight_ = x + image.width;
+        changedBottom_ = y + image.height;
+    } else {
+        changedLeft_ = std::min(changedLeft_, x);
+        changedTop_ = std::min(changedTop_, y);
+        changedRight_ = std::max(changedRight_, x + image.width);
+        changedBottom_ = std::max(changedBottom_, y + image.height);
+    }
+}
+
+void Form::endDrawing() {
+    if (drawingBatches_ == 0 || --drawingBatches_ > 0) return;
+    const int x = changedLeft_, y = changedTop_;
+    const int w = changedRight_ - changedLeft_, h = changedBottom_ - changedTop_;
+    changedLeft_ = changedTop_ = changedRight_ = changedBottom_ = 0;
+    if (view_ && w > 0 && h > 0) view_->surfaceChanged(x, y, w, h);
 }
 
 Control* Form::findControl(const std::string& name) const {

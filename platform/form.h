@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "image.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ public:
     // The surface keeps its pixels: nothing clears it.
     void drawPicture(const PictureBox& picture, int x, int y);
     void drawImage(const Image& image, int x, int y);
+    // Drawings made between beginDrawing() and the matching endDrawing() reach the window as one
+    // update of the rectangle they cover (a map view of 51 pictures is one update).
+    void beginDrawing() { ++drawingBatches_; }
+    void endDrawing();
+    // How many pictures have been drawn on the surface so far.
+    std::uint64_t drawings() const { return drawings_; }
     const Image& surface() const { return surface_; }
     // False until something is drawn after a load: the surface is still its back colour.
     bool surfaceDrawn() const { return surfaceDrawn_; }
@@ -116,6 +123,9 @@ private:
     Color back_ = kButtonFace;
     Image surface_;
     bool surfaceDrawn_ = false;
+    std::uint64_t drawings_ = 0;
+    int drawingBatches_ = 0;
+    int changedLeft_ = 0, changedTop_ = 0, changedRight_ = 0, changedBottom_ = 0; // empty when equal
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
     std::unique_ptr<FormView> view_;

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -14,12 +15,20 @@ Image::Image(int w, int h, std::uint32_t fill) : width(w), height(h), pixels(sta
 
 void Image::fill(std::uint32_t colour) { std::fill(pixels.begin(), pixels.end(), colour); }
 
+void Image::markIfOpaque() {
+    opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
 void Image::blit(const Image& src, int x, int y) {
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width, x + src.width), y1 = std::min(height, y + src.height);
     for (int dy = y0; dy < y1; ++dy) {
         const std::uint32_t* s = &src.pixels[static_cast<std::size_t>(dy - y) * src.width + (x0 - x)];
         std::uint32_t* d = &pixels[static_cast<std::size_t>(dy) * width + x0];
+        if (src.opaque) {
+            std::copy(s, s + std::max(0, x1 - x0), d);
+            continue;
+        }
         for (int dx = x0; dx < x1; ++dx, ++s, ++d) {
             std::uint32_t a = *s >> 24;
             if (a == 255) {
@@ -44,6 +53,7 @@ ImagePtr loadImageFile(const std::string& path) {
         const auto* line = reinterpret_cast<const std::uint32_t*>(q.constScanLine(y));
         std::copy(line, line + q.width(), &img->pixels[static_cast<std::size_t>(y) * q.width()]);
     }
+    img->markIfOpaque();
     return img;
 }
 

@@ -11,6 +11,9 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels; // row-major, width * height
+    // Every pixel is opaque, so blit copies the picture row by row. Set by markIfOpaque() (a
+    // picture read from its file is marked); a changed image must be marked again.
+    bool opaque = false;
 
     Image() = default;
     Image(int w, int h, std::uint32_t fill = 0xFF000000u);
@@ -21,6 +24,7 @@ struct Image {
     // what is underneath, half-transparent ones are blended.
     void blit(const Image& src, int x, int y);
     void fill(std::uint32_t colour);
+    void markIfOpaque();
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

@@ -59,6 +59,7 @@ TownData make() {
                   {stages::dalmuth::Key, {"imgikey"}},
                   {stages::dalmuth::Egg, {"imgiegg"}}};
     t.passable = "ABCDR";
+    t.ground = "ABCDR";
     t.letters = std::vector<LetterPicture>{
                     {'A', "ImgGrass"},   {'B', "Imggrass2"},    {'C', "Imggrass3"},   {'D', "Imggrass4"},
                     {'E', "imgbush"},    {'F', "imgforest"},    {'G', "Imghousedoor"}, {'H', "imgbed"},

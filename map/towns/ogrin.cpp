@@ -57,6 +57,7 @@ TownData make() {
                   {stages::ogrin::RescueWeightlifter, {"imgscythe"}},
                   {stages::ogrin::GotWeightlifter, {"imgscythe"}}};
     t.passable = "ABCDR";
+    t.ground = "ABCDR";
     t.escorts = {{stages::ogrin::GotWeightlifter, '6'},
                  {stages::ogrin::GotVillager2, '2'},
                  {stages::ogrin::SeeApothecary, '4'},

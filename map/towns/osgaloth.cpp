@@ -66,6 +66,7 @@ TownData make() {
                   {stages::osgaloth::CookMeat, {"imgslice2"}},
                   {stages::osgaloth::Ham, {"imgham"}}};
     t.passable = "ABCDFLRN";
+    t.ground = "ABCDFNR";
     t.reseedOnLoad = true;
     t.letters = std::vector<LetterPicture>{
                     {'A', "ImgGrass"},     {'B', "Imggrass2"},   {'C', "Imggrass3"},    {'D', "Imggrass4"},

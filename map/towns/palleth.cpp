@@ -58,6 +58,7 @@ TownData make() {
                   {stages::palleth::GotChalk, {"imgfbucket"}},
                   {stages::palleth::GotStone, {"imgstone"}}};
     t.passable = "ABCDHR";
+    t.ground = "ABCDHR";
     t.escorts = {{stages::palleth::BringToDoor, '2'}};
     t.letters = std::vector<LetterPicture>{
                     {'A', "imgdirt"},     {'B', "imgdirt2"},      {'C', "imgdirt3"},     {'D', "imgdirt4"},

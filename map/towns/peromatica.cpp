@@ -68,6 +68,7 @@ TownData make() {
     t.tokenStartY = 22;
     t.tokenStartUnder = 'C';
     t.passable = "ABCDER";
+    t.ground = "ABCDR";
     t.reseedOnLoad = true;
     t.figure = MovingFigure::WindToken;
     t.moverInterval = 150;

@@ -42,6 +42,7 @@ TownData make() {
     // The stone and the vampire give way to floor.
     t.finishedEdits = {{4, 4, "AA"}};
     t.passable = "AEH";
+    t.ground = "AEH";
     // The dark path: along it only at "Black", up and down it also while fighting Eretharr.
     t.stageLetters = {{'F', {stages::scircle::Black}, {stages::scircle::FightEretharr}}};
     t.stepUpMessage = {'H', "You realize you have stepped into the an ancient realm bounded by Stones. This must "

@@ -59,6 +59,7 @@ TownData make() {
                   {stages::tyrolia::GotJewel, {"imgjewel"}},         {stages::tyrolia::Boom, {"imgboom"}},
                   {stages::tyrolia::GotPill, {"imgpill"}}};
     t.passable = "ABCDR";
+    t.ground = "ABCDR";
     t.hasWeightTraining = true;
     t.reseedOnLoad = true;
     t.figure = MovingFigure::GateGuard;

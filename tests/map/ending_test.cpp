@@ -7,21 +7,6 @@
 
 namespace {
 
-// The ending screen as far as its village goes.
-class EndingStandIn : public platform::Form {
-public:
-    EndingStandIn() : Form("Ending") {}
-    EndingVillage village{this};
-
-protected:
-    void design() override {
-        setCaption("The End");
-        setClientSize(640, 400);
-        village.design();
-    }
-    void Form_Paint() override { village.Draw_Position(); }
-};
-
 void plainPictures(EndingVillage& v) {
     for (const auto& p : v.view.sources()) p->setPicture(std::make_shared<platform::Image>(32, 32, colourOf(p->name())));
 }

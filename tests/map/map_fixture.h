@@ -3,6 +3,7 @@
 // the status sheet, and solid test pictures so the view's pixels can be read back.
 #include "support/headless.h"
 
+#include "map/ending_village.h"
 #include "map/register_screens.h"
 #include "map/town_screen.h"
 
@@ -23,6 +24,21 @@ public:
     }
     platform::Timer tmrbattle{this, "tmrbattle", 1};
     int setUps = 0;
+};
+
+// The ending screen as far as its village goes.
+class EndingStandIn : public platform::Form {
+public:
+    EndingStandIn() : Form("Ending") {}
+    EndingVillage village{this};
+
+protected:
+    void design() override {
+        setCaption("The End");
+        setClientSize(640, 400);
+        village.design();
+    }
+    void Form_Paint() override { village.Draw_Position(); }
 };
 
 class StatusStandIn : public platform::Form {

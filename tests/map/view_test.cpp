@@ -2,13 +2,9 @@
 // and the character's sprite.
 #include "map_fixture.h"
 
-#include "map/ending_village.h"
-
 #include "platform/dialogs.h"
 #include "platform/image.h"
 
-#include <map>
-#include <set>
 
 namespace {
 
@@ -258,86 +254,5 @@ TEST_F(MapTest, EveryPictureOfEveryTownIsThere) {
             EXPECT_EQ(item->picture()->height, 50) << data->name << " " << item->name();
         }
         t.unload();
-    }
-}
-
-namespace {
-
-// The letters of people and monsters: lower case, digits and the signs the towns use.
-bool isFigure(char letter) {
-    return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') ||
-           std::string("!@#$%^&").find(letter) != std::string::npos;
-}
-
-// The plain ground a figure can stand on: a town's four ground letters and the floors.
-bool isGround(char letter, const char* picture) {
-    static const std::set<std::string> floors = {"imgwfloor", "imgfloor", "imgcarpet", "imgroad"};
-    return (letter >= 'A' && letter <= 'D') || floors.count(picture) > 0;
-}
-
-char letterAt(const std::vector<std::string>& rows, long row, long column) {
-    if (row < 0 || column < 0 || row >= static_cast<long>(rows.size())) return '\0';
-    const std::string& r = rows[static_cast<std::size_t>(row)];
-    return column < static_cast<long>(r.size()) ? r[static_cast<std::size_t>(column)] : '\0';
-}
-
-// The share of pixels in which two pictures agree exactly.
-double sameShare(const platform::Image& a, const platform::Image& b) {
-    int same = 0;
-    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) same += a.pixels[i] == b.pixels[i];
-    return static_cast<double>(same) / static_cast<double>(a.pixels.size());
-}
-
-struct MapScreen {
-    std::string name;
-    std::vector<std::string> rows;
-    std::vector<LetterPicture> letters;
-};
-
-} // namespace
-
-// A figure's picture carries a ground of its own. On every map screen it is a ground the
-// figure stands on there (a monster: the screen's ground letters; a townsperson: the ground
-// beside one of the cells of the letters that show it), so no square of another town's ground
-// shows around it. Variants of one ground share about a quarter of their pixels, another
-// ground almost none.
-TEST_F(MapTest, EveryFigureStandsOnItsOwnScreensGround) {
-    std::vector<MapScreen> screens;
-    for (const TownData* data : allTowns())
-        screens.push_back({data->name, std::vector<std::string>(data->rows.begin(), data->rows.end()), data->letters});
-    screens.push_back({"Ending", EndingVillage::rows(), EndingVillage::letters()});
-    for (const MapScreen& s : screens) {
-        std::map<char, const char*> pictureOf;
-        for (const LetterPicture& lp : s.letters) pictureOf[lp.letter] = lp.picture;
-        std::map<std::string, std::set<std::string>> under; // figure picture: the grounds beside it
-        for (const LetterPicture& lp : s.letters) {
-            if (!isFigure(lp.letter)) continue;
-            std::set<std::string>& grounds = under[lp.picture];
-            for (std::size_t r = 0; r < s.rows.size() && s.name != "Ending" && lp.letter < 'a'; ++r) {
-                for (std::size_t c = 0; c < s.rows[r].size(); ++c) {
-                    if (s.rows[r][c] != lp.letter) continue;
-                    for (auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                        const char n = letterAt(s.rows, static_cast<long>(r) + dr, static_cast<long>(c) + dc);
-                        if (pictureOf.count(n) && isGround(n, pictureOf[n])) grounds.insert(pictureOf[n]);
-                    }
-                }
-            }
-        }
-        for (auto& [picture, grounds] : under) {
-            if (grounds.empty()) {
-                for (char g : std::string("ABCD")) {
-                    if (pictureOf.count(g)) grounds.insert(pictureOf[g]);
-                }
-            }
-            const platform::ImagePtr figure = platform::findPicture(s.name, picture);
-            ASSERT_TRUE(figure) << s.name << " " << picture;
-            double best = 0;
-            for (const std::string& g : grounds) {
-                const platform::ImagePtr ground = platform::findPicture(s.name, g);
-                ASSERT_TRUE(ground) << s.name << " " << g;
-                best = std::max(best, sameShare(*figure, *ground));
-            }
-            EXPECT_GE(best, 0.2) << s.name << " " << picture;
-        }
     }
 }

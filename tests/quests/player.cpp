@@ -201,6 +201,7 @@ TownScreen& Player::travelTo(const std::string& name) {
 void Player::settleFight() { platform::advance(1); }
 
 void Player::afterEachKey() {
+    if (watch_) watch_();
     if (onView(screens::Battle)) fightToTheEnd();
     require(pendingAnswers() == 0, "a box the route expected was not shown");
     // Whatever the quests and the fights write, the town's map keeps its shape.

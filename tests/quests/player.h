@@ -137,6 +137,8 @@ public:
 
     // Queues answers for the boxes to come.
     static void answer(const Answers& answers);
+    // Runs after every key the player types on a town, before the fight it may begin.
+    void watchEachKey(std::function<void()> watch) { watch_ = std::move(watch); }
 
 private:
     void playStep(const RoadStep& step);
@@ -159,4 +161,5 @@ private:
     int fights_ = 0;
     Services services_;
     bool caring_ = false;
+    std::function<void()> watch_;
 };

@@ -88,7 +88,7 @@ void captureStarts(const std::string& folder) {
         // The walkthrough's own saves, through the inn and the save screen, are starts too.
         const std::string own = folder + "/" + prefix;
         fs::create_directories(own);
-        runWalkthrough(charType, own, [&recorder] { recorder.afterKey(); });
+        runWalkthrough(charType, own, {}, [&recorder] { recorder.afterKey(); });
         for (const auto& e : fs::directory_iterator(own)) fs::rename(e.path(), folder + "/" + prefix + "-own-" + e.path().filename().string());
         fs::remove(own);
     }

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 WalkthroughRun runWalkthrough(const std::string& charType, const std::string& folder,
+                              const std::function<void()>& watchEachKey,
                               const std::function<void()>& afterEveryKey) {
     platform::useHeadless();
     platform::resetHeadless();
@@ -24,6 +25,7 @@ WalkthroughRun runWalkthrough(const std::string& charType, const std::string& fo
     const std::clock_t start = std::clock();
     registerGameScreens();
     Player p;
+    p.watchEachKey(watchEachKey);
     p.afterEveryKey = afterEveryKey;
     try {
         playTheWholeGame(p, charType, folder);

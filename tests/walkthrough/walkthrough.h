@@ -11,7 +11,9 @@ struct WalkthroughRun {
 };
 
 // Plays the class's walkthrough with its saved games in `folder`; throws on the first thing
-// that goes wrong, with where the character stood. `afterEveryKey` runs after each key the
-// player types.
+// that goes wrong, with where the character stood. `watchEachKey` runs after every key typed
+// on a town, before the fight it may begin; `afterEveryKey` after each key the player types,
+// once that fight is over.
 WalkthroughRun runWalkthrough(const std::string& charType, const std::string& folder,
+                              const std::function<void()>& watchEachKey = {},
                               const std::function<void()>& afterEveryKey = {});

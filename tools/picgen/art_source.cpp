@@ -42,11 +42,10 @@ std::vector<ManifestEntry> readManifest(const std::string& path)
         const auto w = words(line);
         if (w.empty())
             continue;
-        // <Screen> <ControlName> <width> <height> [on <ground picture>]
-        const bool standing = w.size() == 6 && w[4] == "on";
-        if (w.size() != 4 && !standing)
+        // <Screen> <ControlName> <width> <height>
+        if (w.size() != 4)
             throw std::runtime_error("bad manifest line: " + line);
-        entries.push_back({w[0], w[1], std::stoi(w[2]), std::stoi(w[3]), standing ? w[5] : ""});
+        entries.push_back({w[0], w[1], std::stoi(w[2]), std::stoi(w[3])});
     }
     return entries;
 }

@@ -11,7 +11,6 @@ struct ManifestEntry {
     std::string name;    // control name, as the screen spells it
     int width = 0;
     int height = 0;
-    std::string standsOn;  // a map figure drawn over this ground picture instead of its own ground
 };
 
 // One command line of an art block, split on white space.

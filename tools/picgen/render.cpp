@@ -59,13 +59,7 @@ QImage Renderer::render(const ManifestEntry& entry) const
     const int cw = std::max(1, (entry.width + pixel - 1) / pixel);
     const int ch = std::max(1, (entry.height + pixel - 1) / pixel);
     Canvas canvas(cw, ch, palette_);
-    if (entry.standsOn.empty()) {
-        run(canvas, block, false, 0);
-    } else {
-        // The figure stands on the ground picture of its screen, drawn whole under it.
-        run(canvas, blockFor({entry.screen, entry.standsOn, entry.width, entry.height, ""}), false, 0);
-        run(canvas, block, true, 0);
-    }
+    run(canvas, block, false, 0);
     const QImage small = canvas.finish();
     return small.scaled(entry.width, entry.height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

@@ -2,6 +2,9 @@
 //   captions.png  a town and the battle screen, with their title bars
 //   boxes.png     three small message boxes, each with its title bar
 //   towns.png     each town's view with the town's monsters standing on its ground
+//   ground.png    the figures of every town on their ground: townsfolk on floors, roads and
+//                 grass, the grave and the vortex of a finished town, the walking guards
+//                 (`review_shots <folder> ground` takes this one alone)
 // Run it under an X server with a window manager (tools/review_shots.sh), so the title
 // bars are drawn.
 #include "battle/battle_screen.h"
@@ -13,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/qt/run.h"
+#include "platform/random.h"
 #include "platform/screens.h"
 
 #include <QApplication>
@@ -23,6 +27,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -104,17 +109,101 @@ void crowdTheView(TownScreen& town) {
     town.Draw_Position();
 }
 
+// A view of a town, the character at (row, column), after `setUp` has placed what it shows.
+struct GroundView {
+    const char* town;
+    bool finished;
+    int row, column;
+    const char* label;
+    std::function<void(TownScreen&)> setUp = {};
+};
+
+// The figures' ground in every town, one view beside the other, in rows of four.
+void groundShots(const std::string& out) {
+    const std::vector<GroundView> views = {
+        {"Dalmuth", false, 5, 35, "Dalmuth banker"},
+        {"Dalmuth", true, 7, 39, "Dalmuth grave"},
+        {"Dalmuth", true, 5, 5, "Dalmuth vortex"},
+        {"Osgaloth", false, 6, 7, "Osgaloth road guards"},
+        {"Osgaloth", false, 15, 37, "Osgaloth guards"},
+        {"Peromatica", false, 16, 19, "Peromatica"},
+        {"Palleth", false, 5, 9, "Palleth"},
+        {"Palleth", false, 26, 39, "Palleth knight"},
+        {"Tyrolia", false, 22, 24, "Tyrolia gate guard"},
+        {"Tyrolia", false, 22, 24, "Tyrolia walking guard",
+         [](TownScreen& t) {
+             setCell(20, 22, 'R');
+             t.I_X = 22;
+             t.I_Y = 21;
+             t.I_Previous = "A";
+             t.tmrmover_Timer();
+         }},
+        {"Tyrolia", false, 17, 18, "Tyrolia palace"},
+        {"SCircle", false, 9, 26, "circle thrown guard",
+         [](TownScreen& t) {
+             t.I_Previous = "E";
+             t.I_X = 23;
+             t.I_Y = 9;
+             t.Rotate = 1;
+             t.tmrmover_Timer();
+             t.tmrmover_Timer();
+         }},
+        {"Ogrin", false, 6, 20, "Ogrin"},
+        {"Ogrin", false, 29, 40, "Ogrin villagers"},
+    };
+    std::vector<std::pair<std::string, QImage>> row;
+    std::vector<QImage> rows;
+    for (const GroundView& v : views) {
+        platform::seedRandom(7);
+        G.XenirSword = v.finished;
+        G.Location = v.town;
+        auto& town = platform::screenAs<TownScreen>(v.town);
+        platform::dispatch([&] { town.show(); });
+        platform::dispatch([&] {
+            if (v.setUp) v.setUp(town);
+            G.Char_Y = v.row - 1;
+            G.Char_X = v.column - 1;
+            town.Draw_Position();
+        });
+        row.push_back({v.label, toQImage(town.surface()).copy(0, 0, 224, 224)});
+        platform::dispatch([&] { town.unload(); });
+        if (row.size() == 4) {
+            rows.push_back(sideBySide(row, 12));
+            row.clear();
+        }
+    }
+    if (!row.empty()) rows.push_back(sideBySide(row, 12));
+    int height = 0;
+    for (const QImage& r : rows) height += r.height();
+    QImage sheet(rows.front().width(), height, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    int y = 0;
+    for (const QImage& r : rows) {
+        p.drawImage(0, y, r);
+        y += r.height();
+    }
+    p.end();
+    save(sheet, out, "ground.png");
+    G.XenirSword = false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: review_shots <output folder>\n";
+    if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "ground")) {
+        std::cerr << "usage: review_shots <output folder> [ground]\n";
         return 2;
     }
     const std::string out = argv[1];
     platform::QtSession session(true);
     platform::setDataFolder(VARNHOLM_DATA_DIR);
     registerMapScreens();
+    if (argc == 3) {
+        G.CharType = "Knight";
+        groundShots(out);
+        return 0;
+    }
     platform::registerScreen("Battle", [] { return std::make_unique<Battle>(); });
     G.CharType = "Knight";
     G.CharName = "Aster";
@@ -160,5 +249,6 @@ int main(int argc, char** argv) {
                      {"", shotOfBox("Not a valid saved game", "Error")}},
                     12),
          out, "boxes.png");
+    groundShots(out);
     return 0;
 }
