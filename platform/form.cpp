@@ -206,7 +206,8 @@ void Form::paint() {
 }
 
 void Form::closeRequested() {
-    if (!loaded_) return;
+    // Once the program is ending, a window closing on its way out asks nothing more.
+    if (!loaded_ || quitRequested()) return;
     dispatch([&] { Form_CloseBox(); });
 }
 

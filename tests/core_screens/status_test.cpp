@@ -256,6 +256,11 @@ TEST_F(StatusTest, ExitGameAsksFirst) {
     boxes().yes("Are you sure you want to quit?");
     s.cmdquit.click();
     EXPECT_TRUE(platform::quitRequested());
+    // The windows closing on the program's way out ask nothing more (an unexpected box throws).
+    const std::size_t asked = boxes().shown.size();
+    s.closeRequested();
+    screen("Dalmuth").closeRequested();
+    EXPECT_EQ(boxes().shown.size(), asked);
 }
 
 TEST_F(StatusTest, ReturnToGameLeadsNowhereWhileTheBankIsOpen) {

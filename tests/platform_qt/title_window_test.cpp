@@ -6,6 +6,9 @@
 #include "platform/qt/run.h"
 #include "platform/screens.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -152,4 +155,20 @@ TEST_F(QtTitleTest, BoxesAreWideEnoughForTheirWholeTitle) {
         EXPECT_GE(session->boxWidth(c.text, c.title, c.input), session->textWidth(c.title) * 5 / 4 + 100)
             << c.title;
     }
+}
+
+// The player's Yes ends the game: the windows go without their close event asking again.
+TEST_F(QtTitleTest, QuittingAsksOnceAndTheWindowsGoWithoutAskingAgain) {
+    Form& developer = screen("Developer");
+    dispatch([&] { developer.show(); });
+    session->processEvents();
+    boxes().yes("Are you sure you want to quit?");
+    developer.closeRequested();
+    session->processEvents();
+    EXPECT_TRUE(quitRequested());
+    EXPECT_EQ(boxes().shown.size(), 1u);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+    // A close box clicked while the program ends asks nothing.
+    intro->closeRequested();
+    EXPECT_EQ(boxes().shown.size(), 1u);
 }
