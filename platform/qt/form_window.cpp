@@ -433,12 +433,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         Form* form = form_;
         form->keyDown(gameKeyCode(*k), gameShift(*k));
-        QString text = k->text();
-        if (text.size() == 1 && text[0].unicode() < 128 && text[0].unicode() >= 32 && form->loaded()) {
-            form->keyPress(static_cast<char>(text[0].unicode()));
-        } else if (text.size() == 1 && text[0].unicode() == 13 && form->loaded()) {
-            form->keyPress('\r');
-        }
+        if (char ch = gameKeyChar(*k); ch && form->loaded()) form->keyPress(ch);
         // The canvas has nothing else to do with keys; buttons and boxes still get theirs.
         return watched == canvas_;
     }
