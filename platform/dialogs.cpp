@@ -63,14 +63,17 @@ std::optional<std::string> DialogBackend::inputClearOf(const Control&, const std
     return input(prompt, title, defaultText);
 }
 
+namespace {
+// Held inside [low, high) along one axis, as far as that reaches.
+int within(int want, int size, int low, int high) { return std::max(low, std::min(want, high - size)); }
+} // namespace
+
 Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area) {
     const int gap = 8;
     const int areaRight = area.left + area.width;
     const int areaBottom = area.top + area.height;
     const int clearRight = keepClear.left + keepClear.width;
     const int clearBottom = keepClear.top + keepClear.height;
-    // Held inside the area along one axis, as far as the area reaches.
-    auto within = [](int want, int size, int low, int high) { return std::max(low, std::min(want, high - size)); };
     const int middleY = within(keepClear.top + (keepClear.height - height) / 2, height, area.top, areaBottom);
     const int middleX = within(keepClear.left + (keepClear.width - width) / 2, width, area.left, areaRight);
     struct Side {
@@ -95,6 +98,30 @@ Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area
     return r;
 }
 
+namespace {
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+Rect intersection(const Rect& a, const Rect& b) {
+    const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+    const int right = std::min(a.left + a.width, b.left + b.width);
+    const int bottom = std::min(a.top + a.height, b.top + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+} // namespace
+
+Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& window, const Rect& area) {
+    const Rect overWindow = placeClearOf(keepClear, width, height, intersection(window, area));
+    if (!overlaps(overWindow, keepClear)) return overWindow;
+    return placeClearOf(keepClear, width, height, area);
+}
+
+Rect placeOver(const Rect& window, int width, int height, const Rect& area) {
+    return {within(window.left + (window.width - width) / 2, width, area.left, area.left + area.width),
+            within(window.top + (window.height - height) / 2, height, area.top, area.top + area.height), width,
+            height};
+}
 
 std::optional<std::string> openFileDialog(const FileDialogOptions& options) {
     auto path = dialogs().openFile(options);

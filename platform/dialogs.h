@@ -40,6 +40,12 @@ std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt,
 // pixels: beside it on the right, the left, below or above, the first side with room in
 // `area`; where no side has room, on the roomiest side, held inside the area.
 Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area);
+// As above, over the window the box belongs to when the window has room beside `keepClear`,
+// else anywhere in `area`.
+Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& window, const Rect& area);
+// Where a box opens over the window it belongs to: centred on it, held inside `area` (the
+// part of the screen windows may use). Screen pixels, window frames included.
+Rect placeOver(const Rect& window, int width, int height, const Rect& area);
 
 struct FileDialogOptions {
     std::string title;
