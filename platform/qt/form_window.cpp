@@ -146,6 +146,7 @@ void FormWindow::detach() {
 void FormWindow::build() {
     for (Control* c : form_->controls()) {
         if (QWidget* w = makeWidget(*c)) {
+            w->setObjectName(QString::fromStdString(c->name()));
             widgets_[c] = w;
             w->installEventFilter(this);
             syncControl(*c);
