@@ -26,6 +26,18 @@ const char* kindName(ShownBox::Kind k) {
 }
 } // namespace
 
+namespace {
+std::function<void()>& beforeBox() {
+    static std::function<void()> fn;
+    return fn;
+}
+void aboutToOpenABox() {
+    if (beforeBox()) beforeBox()();
+}
+} // namespace
+
+void setBeforeBox(std::function<void()> fn) { beforeBox() = std::move(fn); }
+
 DialogBackend& dialogs() {
     if (!current()) throw std::logic_error("a box was asked for before any dialog back end was set");
     return *current();
@@ -35,6 +47,7 @@ void setDialogBackend(std::unique_ptr<DialogBackend> backend) { current() = std:
 
 // A box covers the screens behind it; when it goes, they repaint.
 MsgResult msgBox(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
+    aboutToOpenABox();
     MsgResult answer = dialogs().message(text, buttons, title.empty() ? kGameTitle : title, icon);
     repaintShownScreens();
     return answer;
@@ -42,6 +55,7 @@ MsgResult msgBox(const std::string& text, MsgButtons buttons, const std::string&
 
 std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) {
+    aboutToOpenABox();
     auto answer = dialogs().input(prompt, title.empty() ? kGameTitle : title, defaultText);
     repaintShownScreens();
     return answer;
@@ -53,6 +67,7 @@ std::string inputBox(const std::string& prompt, const std::string& title, const 
 
 std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt, const std::string& title,
                             const std::string& defaultText) {
+    aboutToOpenABox();
     auto answer = dialogs().inputClearOf(keepClear, prompt, title.empty() ? kGameTitle : title, defaultText);
     repaintShownScreens();
     return answer.value_or("");
@@ -124,12 +139,14 @@ Rect placeOver(const Rect& window, int width, int height, const Rect& area) {
 }
 
 std::optional<std::string> openFileDialog(const FileDialogOptions& options) {
+    aboutToOpenABox();
     auto path = dialogs().openFile(options);
     repaintShownScreens();
     return path;
 }
 
 std::optional<std::string> saveFileDialog(const FileDialogOptions& options) {
+    aboutToOpenABox();
     auto path = dialogs().saveFile(options);
     repaintShownScreens();
     return path;

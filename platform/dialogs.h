@@ -2,6 +2,7 @@
 // Modal boxes and file dialogs. A handler that shows one waits for the answer; no timer
 // tick runs until the handler has returned.
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,10 @@ std::optional<std::string> openFileDialog(const FileDialogOptions& options);
 std::optional<std::string> saveFileDialog(const FileDialogOptions& options);
 
 constexpr const char* kGameTitle = "Varnholm";
+
+// Runs just before each box or file dialog opens, so that a screen left on view behind it can
+// show what is current (a box can come in the middle of a handler that changed the game).
+void setBeforeBox(std::function<void()> fn);
 
 // What the real toolkit or the scripted stand-in does with a box.
 class DialogBackend {
