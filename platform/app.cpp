@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -96,6 +98,12 @@ void useHeadless() {
 }
 
 void resetHeadless() {
+    if (hasDialogBackend()) {
+        if (auto* scripted = dynamic_cast<ScriptedDialogs*>(&dialogs()); scripted && scripted->pending() > 0) {
+            throw std::logic_error("a reset would forget boxes the script expected but the game never showed:\n" +
+                                   scripted->describePending());
+        }
+    }
     clearScreens();
     Loop& l = loop();
     l.timers.clear();

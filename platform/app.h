@@ -60,6 +60,8 @@ void advance(std::int64_t ms);
 // Runs posted notices (music ends) and the ticks due right now.
 void runPending();
 // Forgets timers, notices and screens for the next test: a fresh run of the program.
+// Throws std::logic_error while scripted boxes are still expected: a reset must not
+// forget boxes the game never showed (the test checks them, then clears the script).
 void resetHeadless();
 
 // Set by a back end.

@@ -177,6 +177,16 @@ std::vector<std::string> ScriptedDialogs::messages() const {
     return out;
 }
 
+std::string ScriptedDialogs::describePending() const {
+    std::string out;
+    for (const Step& s : script_) {
+        out += std::string(kindName(s.kind));
+        if (!s.expect.empty()) out += " \"" + s.expect + "\"";
+        out += "\n";
+    }
+    return out;
+}
+
 void ScriptedDialogs::reset() {
     script_.clear();
     shown.clear();

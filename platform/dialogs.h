@@ -110,6 +110,8 @@ public:
 
     std::vector<ShownBox> shown;
     std::size_t pending() const { return script_.size(); }
+    // The boxes still expected, in order (e.g. `message box "Welcome!"`), one per line.
+    std::string describePending() const;
     std::vector<std::string> messages() const; // texts of all message boxes shown
     void reset();
 

@@ -44,7 +44,7 @@ TEST_F(EnemyTurnTest, TalismansCutTheBlowAndArmorTakesTheRest) {
         {true, true, 57, 56, 0},
     };
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(testing::PrintToString(std::make_tuple(c.ring, c.stone, c.armor))));
         fight("Wolf");
         G.EnemyDamageMax = 101;
         G.RingOfValor = c.ring;
@@ -80,7 +80,7 @@ TEST_F(EnemyTurnTest, ADrainHealsByTheUncutBlow) {
     EXPECT_EQ(G.EnemyName, "Sword Wraith");
 
     // The Death Knight's label has no blank.
-    SetUp();
+    startCase("the Death Knight");
     fight("Death Knight");
     G.EnemyDamageMin = G.EnemyDamageMax = 1000;
     enemyTurn({0.0, pick(40, 100), 0.0, 0});
@@ -102,8 +102,7 @@ TEST_F(EnemyTurnTest, AnEnemyWithoutAttacksRepeatsTheLastOne) {
 
 TEST_F(EnemyTurnTest, InstantDeathWithoutATalismanOpensTheUnderworld) {
     for (const char* enemy : {"Reaper", "Death Knight"}) {
-        SCOPED_TRACE(enemy);
-        SetUp();
+        SCOPED_TRACE(startCase(enemy));
         fight(enemy);
         G.DeathFairies = 3;
         std::string log = battle().txtmain.text();
@@ -127,12 +126,17 @@ TEST_F(EnemyTurnTest, InstantDeathWithoutATalismanOpensTheUnderworld) {
 }
 
 TEST_F(EnemyTurnTest, InstantDeathWardedByEachProtection) {
-    bool GameState::*wards[] = {&GameState::GodMode, &GameState::DragonStone, &GameState::RingOfValor,
-                                &GameState::XenirSword};
-    for (auto ward : wards) {
-        SetUp();
+    const struct {
+        const char* name;
+        bool GameState::*ward;
+    } wards[] = {{"GodMode", &GameState::GodMode},
+                 {"DragonStone", &GameState::DragonStone},
+                 {"RingOfValor", &GameState::RingOfValor},
+                 {"XenirSword", &GameState::XenirSword}};
+    for (const auto& w : wards) {
+        SCOPED_TRACE(startCase(w.name));
         fight("Reaper");
-        G.*ward = true;
+        G.*w.ward = true;
         G.HP = 500;
         enemyTurn({0.0, pick(90, 100), 0});
         EXPECT_TRUE(battle().loaded());
@@ -175,7 +179,7 @@ TEST_F(EnemyTurnTest, BeatingTheThiefGivesTheLootBack) {
         const char* message;
     } cases[] = {{0, "You take back your money."}, {1, "You take back your potions."}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(c.message));
         makeCharacter("Knight", 2);
         boxes().ok().ok();
         startForcedFight("Thief", {0, 0, pick(0, 40), pick(c.takex, 2), pick(49, 50), 0});
@@ -227,8 +231,7 @@ TEST_F(EnemyTurnTest, DefeatByADarkEnemyWithAndWithoutProtection) {
         {"WPolyform", nullptr, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.enemy);
-        SetUp();
+        SCOPED_TRACE(startCase(c.enemy));
         fight(c.enemy);
         if (c.protection) G.*c.protection = true;
         G.HP = 1;
@@ -299,8 +302,7 @@ TEST_F(EnemyTurnTest, WhatTheBeatenEnemiesLeaveBehind) {
         {"Dragon", {}, 0, 0, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.enemy);
-        SetUp();
+        SCOPED_TRACE(startCase(c.enemy));
         fight(c.enemy);
         G.FreeBattle = "On";
         G.EnemyLife = 0;
@@ -325,7 +327,7 @@ TEST_F(EnemyTurnTest, TheMoneyOfAWinRoundsHalvesToEven) {
         int reward, money, after;
     } cases[] = {{15, 0, 8}, {15, 1, 8}, {25, 0, 12}, {17, 100, 108}, {15, 100, 108}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(testing::PrintToString(std::make_pair(c.reward, c.money))));
         fight("Wolf");
         G.FreeBattle = "On";
         G.EnemyExpReward = c.reward;
@@ -339,7 +341,7 @@ TEST_F(EnemyTurnTest, TheMoneyOfAWinRoundsHalvesToEven) {
 
 TEST_F(EnemyTurnTest, AFreeWinAboveLevelThirtyShowsTheQuorona) {
     for (int level : {30, 31}) {
-        SetUp();
+        SCOPED_TRACE(startCase("Level " + std::to_string(level)));
         makeCharacter("Knight", level);
         openFreeBattles();
         battle().mnuquorona.setVisible(false);

@@ -66,7 +66,7 @@ TEST_F(FinalVictoryTest, AfterAnInstantKillOrTimeEraseNothingMoreRuns) {
     EXPECT_FALSE(battle().loaded());
     EXPECT_FALSE(battle().cmdgotown.enabled());
 
-    SetUp();
+    startCase("a Wizard against KPolyform");
     makeCharacter("Wizard", 60);
     startForcedFight("KPolyform", {0});
     G.EnemyLife = 1;

@@ -33,7 +33,7 @@ TEST_F(InstantKillsTest, DeathSlashKillsAtHalfTheLife) {
         int hp, after;
     } cases[] = {{301, 150}, {303, 152}, {300, 150}, {1, 0}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase("HP " + std::to_string(c.hp)));
         fight("Knight", 41, "Orc");
         G.HP = c.hp;
         G.Money = 100;
@@ -82,7 +82,7 @@ TEST_F(InstantKillsTest, DeathShockCostsMagicAndGodModeRefills) {
     EXPECT_TRUE(battle().mnuenemies.enabled());
     EXPECT_EQ(wavs(), std::vector<std::string>{"Death attack.wav"});
 
-    SetUp();
+    startCase("a Wizard against a Dragon");
     fight("Wizard", 45, "Dragon");
     G.PendantOfChanneling = true;
     G.GodMode = true;
@@ -196,8 +196,7 @@ TEST_F(InstantKillsTest, TimeEraseLostAgainstAnOrcLeavesTheChoice) {
 // Polyform is no dark enemy of Time Erase: lost against him, the choice stays.
 TEST_F(InstantKillsTest, TimeEraseLostAgainstPolyformLeavesTheChoice) {
     for (const char* polyform : {"KPolyform", "WPolyform"}) {
-        SCOPED_TRACE(polyform);
-        SetUp();
+        SCOPED_TRACE(startCase(polyform));
         makeCharacter("Wizard", 20);
         startForcedFight(polyform, {0});
         ASSERT_TRUE(battle().cmdterase.enabled());

@@ -54,8 +54,7 @@ TEST_F(PlayerAttacksTest, TheRollsAndTheTalismansBoost) {
         {"Wizard", "cmdaerir", 100, 200, 0.0, true, 287},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.r));
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.button) + " " + std::to_string(c.r)));
         fight(c.type, 50, c.min, c.max);
         G.SheathOfKingAster = G.CrystalStaff = c.talisman;
         G.WeaponPower = 7;
@@ -92,8 +91,7 @@ TEST_F(PlayerAttacksTest, EveryActionsExperienceBoostCostAndSound) {
         {"Wizard", "cmdaerir", Staff, 6000, 3500, "aerir.wav"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        SetUp();
+        SCOPED_TRACE(startCase(c.button));
         fight(c.type, 50, 100, 200, "Quorona");
         G.MP = 10000;
         G.Experience = 10;
@@ -103,7 +101,7 @@ TEST_F(PlayerAttacksTest, EveryActionsExperienceBoostCostAndSound) {
         EXPECT_EQ(G.MP, 10000 - c.cost);
         EXPECT_EQ(wavs(), std::vector<std::string>{c.sound});
 
-        SetUp();
+        startCase(std::string(c.button) + " against an Orc, every talisman");
         fight(c.type, 50, 100, 200, "Orc");
         G.SheathOfKingAster = G.CrystalStaff = G.PendantOfChanneling = true;
         G.MP = 10000;
@@ -115,7 +113,7 @@ TEST_F(PlayerAttacksTest, EveryActionsExperienceBoostCostAndSound) {
         EXPECT_EQ(wavs(), std::vector<std::string>{c.sound});
 
         // Only the action's own talisman boosts it.
-        SetUp();
+        startCase(std::string(c.button) + " against an Orc, the other class's talisman");
         fight(c.type, 50, 100, 200, "Orc");
         G.SheathOfKingAster = c.boost == Staff;
         G.CrystalStaff = c.boost == Sheath;
@@ -141,8 +139,7 @@ TEST_F(PlayerAttacksTest, SpellsCostTheirMagicAndThePendantLowersIt) {
         {"cmddshock", false, 19999, false, nullptr},        {"cmddshock", true, 10999, false, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.mp));
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.button) + " " + std::to_string(c.mp)));
         // The instant kills are not offered against the Quorona.
         fight("Wizard", 50, 100, 200, std::string(c.button) == "cmddshock" ? "Orc" : "Quorona");
         G.PendantOfChanneling = c.pendant;
@@ -189,7 +186,7 @@ TEST_F(PlayerAttacksTest, EveryBlowAgainstTheQuoronaTeachesItsDamage) {
     EXPECT_EQ(battle().lblexperience.caption(), "Experience: 1510");
     EXPECT_TRUE(battle().tmreattack.on()); // shown before the enemy answers
 
-    SetUp();
+    startCase("against an Orc");
     fight("Knight", 50, 1000, 2000, "Orc");
     blow(battle().cmdslash, {0.5});
     EXPECT_EQ(G.Experience, 0);
@@ -207,7 +204,7 @@ TEST_F(PlayerAttacksTest, SwordPowerFollowsTheSwordWord) {
         {"palve", 650, "Valrath blazes with black fire"},      // 0.5 x (4 x 300 - 100) + 100
     };
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(c.word));
         fight("Knight", 30, 100, 300);
         G.SwordWord = c.word;
         blow(battle().cmdspower, {0.5});
@@ -216,7 +213,7 @@ TEST_F(PlayerAttacksTest, SwordPowerFollowsTheSwordWord) {
         EXPECT_EQ(wavs(), std::vector<std::string>{"sword power.wav"});
     }
     // A word that names no sword wakes no power: no blow, no turn.
-    SetUp();
+    startCase("a word that names no sword");
     fight("Knight", 30, 100, 200);
     G.SwordWord = "EXCALIBUR";
     battle().Attacktext = "before";

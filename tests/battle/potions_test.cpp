@@ -43,8 +43,7 @@ TEST_F(PotionsTest, PotionsFillUpAndCostNoTurn) {
         {"Wizard", 3, "mnurefillingpotion", 900, 1350, 5, 3, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        SetUp();
+        SCOPED_TRACE(startCase(c.item));
         fight(c.type, c.level);
         G.HP = 11;
         G.MP = 17;
@@ -113,8 +112,7 @@ TEST_F(PotionsTest, AnUnknownClassGetsNothingFromALifePotionOrAFairy) {
 
 TEST_F(PotionsTest, ADeathFairyEndsTheLostFightWithoutAReward) {
     for (const char* mode : {"Off", "On"}) {
-        SCOPED_TRACE(mode);
-        SetUp();
+        SCOPED_TRACE(startCase(mode));
         fight("Knight", 4);
         G.FreeBattle = mode;
         G.Map[2] = "AdA";
@@ -213,8 +211,7 @@ TEST_F(PotionsTest, BothDownIsADeathEvenWhenTheWayOutIsClickedBeforeTheWatchTick
     };
     for (const Case& c : {Case{"Go back", "Off", "cmdgotown"}, Case{"Go back", "On", "cmdgotown"},
                           Case{"the next enemy", "On", "mnuweak"}}) {
-        SCOPED_TRACE(std::string(c.way) + " with FreeBattle " + c.freeBattle);
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.way) + " with FreeBattle " + c.freeBattle));
         fight("Knight", 4, "Wolf");
         G.FreeBattle = c.freeBattle;
         G.HP = 10;
@@ -239,7 +236,6 @@ TEST_F(PotionsTest, BothDownIsADeathEvenWhenTheWayOutIsClickedBeforeTheWatchTick
         EXPECT_EQ(standIn("Dalmuth").loads, 0);
         platform::advance(3000);
         EXPECT_EQ(messages(), std::vector<std::string>{"You die."});
-        TearDown();
     }
 }
 

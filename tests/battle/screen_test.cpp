@@ -23,7 +23,7 @@ TEST_F(BattleTest, LoadingClosesTheBackgroundMusicAndHidesItsScreen) {
     EXPECT_EQ(battle().bmidiplayer.deviceType, "Sequencer");
 
     // No piece set: nothing to close, the screen is hidden all the same.
-    SetUp();
+    startCase("no piece set");
     auto& quiet = platform::screenAs<Music>("Music");
     quiet.show();
     makeCharacter("Knight", 2);
@@ -129,7 +129,7 @@ TEST_F(BattleTest, TheEnemyMenusFindTheirEnemies) {
         {"mnudeadly", 9, "Death Knight", "You find a Death Knight"},
     };
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(c.enemy));
         makeCharacter("Knight", 1);
         openFreeBattles();
         boxes().ok(c.message);
@@ -148,7 +148,7 @@ TEST_F(BattleTest, TheQuoronaItemAboveLevelThirty) {
     openFreeBattles();
     EXPECT_FALSE(battle().mnuquorona.visible());
 
-    SetUp();
+    startCase("Level 31");
     makeCharacter("Knight", 31);
     openFreeBattles();
     ASSERT_TRUE(battle().mnuquorona.visible());
@@ -164,7 +164,7 @@ TEST_F(BattleTest, TheQuoronaItemAboveLevelThirty) {
     EXPECT_FALSE(battle().cmddslash.enabled());
 
     // A forced fight at a high level does not show it.
-    SetUp();
+    startCase("a forced fight at Level 31");
     makeCharacter("Knight", 31);
     startForcedFight("Orc", {0, 0, 0, 0});
     EXPECT_FALSE(battle().mnuquorona.visible());

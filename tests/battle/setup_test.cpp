@@ -62,8 +62,7 @@ bool boss(const std::string& n) {
 TEST_F(BattleTest, EveryEnemyOfTheCatalogueAtItsLowestAndHighestDraws) {
     for (const CatalogueCase& c : kCatalogue) {
         for (double v : {kLow, kHigh}) {
-            SCOPED_TRACE(std::string(c.name) + (v == kLow ? " low" : " high"));
-            SetUp();
+            SCOPED_TRACE(startCase(std::string(c.name) + (v == kLow ? " low" : " high")));
             makeCharacter("Knight", 1);
             G.EnemyExpReward = 4242;
             std::vector<double> draws = {v};
@@ -94,8 +93,7 @@ TEST_F(BattleTest, EveryEnemyOfTheCatalogueAtItsLowestAndHighestDraws) {
 TEST_F(BattleTest, TheInstantKillsAgainstEveryEnemyOfTheCatalogue) {
     for (const CatalogueCase& c : kCatalogue) {
         for (const char* type : {"Knight", "Wizard"}) {
-            SCOPED_TRACE(std::string(c.name) + " " + type);
-            SetUp();
+            SCOPED_TRACE(startCase(std::string(c.name) + " " + type));
             makeCharacter(type, 41);
             boxes().acceptUnscriptedMessages = true;
             platform::seedRandom(7);
@@ -162,8 +160,7 @@ TEST_F(BattleTest, ActionsByClassAndLevel) {
     const char* all[] = {"cmdlightning", "cmdfireball", "cmdebolt", "cmdterase", "cmdaerir", "cmddshock",
                          "cmdslash",     "cmdarrows",   "cmdmswing", "cmdscombo", "cmdspower", "cmddslash"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.level) + " " + c.enemy);
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.type) + " " + std::to_string(c.level) + " " + c.enemy));
         makeCharacter(c.type, c.level);
         platform::seedRandom(7);
         G.EnemyName = c.enemy;
@@ -185,7 +182,7 @@ TEST_F(BattleTest, XenirSwordOnlyAgainstPolyformWhileHeld) {
     } cases[] = {{"KPolyform", true, true}, {"WPolyform", true, true}, {"WPolyform", false, false},
                  {"Eretharr", true, false}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.enemy) + (c.held ? ", held" : ", not held")));
         makeCharacter("Knight", 30);
         G.XenirSword = c.held;
         startForcedFight(c.enemy, {0});
@@ -214,8 +211,7 @@ TEST_F(BattleTest, IntroductionsByLevel) {
         {25, {pick(3, 10)}, "", 161, 10, 70, 20},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        SetUp();
+        SCOPED_TRACE(startCase("level " + std::to_string(c.level)));
         makeCharacter("Knight", c.level);
         std::vector<double> draws = {0, pick(1, 161), pick(5, 36)};
         draws.insert(draws.end(), c.rolls.begin(), c.rolls.end());
@@ -330,7 +326,7 @@ TEST_F(BattleTest, TheLevelUpStopsAtTheEndsOfTheRanges) {
         int next;
     } cases[] = {{1, INT_MAX, INT_MAX - 5}, {1, INT_MAX, INT_MAX}, {INT_MAX, INT_MAX, 0}, {INT_MAX - 1, 5, 1}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(testing::PrintToString(std::make_pair(c.level, c.experience))));
         makeCharacter("Wizard", 1);
         G.Level = c.level;
         G.Experience = c.experience;
@@ -367,8 +363,7 @@ TEST_F(BattleTest, TheThiefStealsMoneyOrPotionsAndNothingFromADebt) {
         {1, 0, 10000, 0, 10000, 0, 0, "The thief runs off with some of of your Life potions!"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message + std::to_string(c.money));
-        SetUp();
+        SCOPED_TRACE(startCase(c.message + std::to_string(c.money)));
         makeCharacter("Knight", 2);
         G.Money = c.money;
         G.LifePotions = c.potions;

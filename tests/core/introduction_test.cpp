@@ -89,7 +89,7 @@ TEST_F(IntroductionTest, KnightSwordWords) {
         {"palve", "PALVE", "Supreme Knight Character Selected. Your sword is Valrath."},
     };
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(c.typed));
         boxes().input(c.typed).ok(c.message);
         ASSERT_TRUE(intro->Command2.click());
         EXPECT_EQ(G.CharType, "Knight");
@@ -139,7 +139,7 @@ TEST_F(IntroductionTest, NameRule) {
         {" Ann ", {"Your name is  Ann . If you are displeased, begin your journey anew."}, " Ann "},
     };
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(startCase(c.typed.value_or("(Cancel)")));
         boxes().ok();
         intro->Command1.click();
         boxes().input(c.typed);
@@ -155,8 +155,7 @@ TEST_F(IntroductionTest, UnsavableNamesAndWordsAreRefusedAndAskedAgain) {
     const std::string refusal =
         "Names and words may not contain the double quote character (\") or a line break. Please try again.";
     for (const char* bad : {"\"X", "dur\nnos", "durnos\r\n", "Al \"the\" Bold", "Al\nBold"}) {
-        SCOPED_TRACE(bad);
-        SetUp();
+        SCOPED_TRACE(startCase(bad));
         boxes().input(bad).ok(refusal).input("durnos").ok();
         intro->Command2.click();
         EXPECT_EQ(G.SwordWord, "DURNOS");
@@ -185,7 +184,7 @@ TEST_F(IntroductionTest, AccessCodeOpensTheDeveloperScreenOnce) {
 TEST_F(IntroductionTest, QuitAndTheCloseBoxEndTheProgram) {
     intro->cmdquit.click();
     EXPECT_TRUE(platform::quitRequested());
-    SetUp();
+    startCase("the close box");
     EXPECT_FALSE(platform::quitRequested());
     intro->closeRequested();
     EXPECT_TRUE(platform::quitRequested());

@@ -108,8 +108,7 @@ TEST_F(BankTest, EachAmountTypedAtTheBank) {
         {"cmdwpotions", {"How many potions do you wish to withdraw?", "Withdraw Potions"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " " + c.typed.value_or("(Cancel)"));
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.button) + " " + c.typed.value_or("(Cancel)")));
         G.LifePotions = 5;
         G.BankMoney = 40;
         G.BankPotions = 3;
@@ -135,7 +134,6 @@ TEST_F(BankTest, EachAmountTypedAtTheBank) {
         EXPECT_EQ(bank.lblpotions.caption(), shows(moved && !money, "Potions: " + std::to_string(c.after.potions)));
         EXPECT_EQ(bank.lbldpotions.caption(),
                   shows(moved && !money, "Potions: " + std::to_string(c.after.bankPotions)));
-        TearDown();
     }
 }
 
@@ -180,8 +178,7 @@ TEST_F(BankTest, Apothecary) {
         {"Wizard", 10000, {std::nullopt, std::nullopt}, 2, 1, 10000, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.charType) + " " + c.typed.front().value_or("(Cancel)"));
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.charType) + " " + c.typed.front().value_or("(Cancel)")));
         G.CharType = c.charType;
         G.Money = c.money;
         G.LifePotions = 2;
@@ -206,7 +203,6 @@ TEST_F(BankTest, Apothecary) {
                 EXPECT_EQ(box.title, "Apothecary");
             }
         }
-        TearDown();
     }
 }
 
@@ -228,8 +224,7 @@ TEST_F(BankTest, Inn) {
         {"Wizard", 10000, false, 10000, 1, 7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.charType) + " " + std::to_string(c.money));
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.charType) + " " + std::to_string(c.money)));
         beginGame(c.charType);
         enterTown("Ogrin");
         G.Level = 3;
@@ -245,7 +240,6 @@ TEST_F(BankTest, Inn) {
         EXPECT_EQ(G.HP, c.hp);
         EXPECT_EQ(G.MP, c.mp);
         EXPECT_EQ(onView(), "Ogrin");
-        TearDown();
     }
 }
 

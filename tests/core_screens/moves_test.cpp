@@ -80,15 +80,13 @@ TEST_F(MovesTest, EachMoveLeavesTheScreensAsTheGameExpects) {
          [] { screen("Status").button("cmdreturn").click(); }, "Dalmuth", {"Status", "Music"}},
     };
     for (const MoveCase& c : cases) {
-        SCOPED_TRACE(c.move);
-        SetUp();
+        SCOPED_TRACE(startCase(c.move));
         beginGame();
         if (!c.location.empty() && c.location != "Townselection") enterTown(c.location);
         c.before();
         c.act();
         EXPECT_EQ(onView(), c.shown);
         EXPECT_EQ(loadedHidden(), c.hidden);
-        TearDown();
     }
 }
 
@@ -135,8 +133,7 @@ TEST_F(MovesTest, TownButtonsSetLocationAndChooseTheTownsMusic) {
         {"cmdstonecircle", "SCircle", "vrh22.mid"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        SetUp();
+        SCOPED_TRACE(startCase(c.button));
         beginGame();
         G.QuestItem = "left over";
         platform::scriptRandom({0.0});
@@ -151,7 +148,6 @@ TEST_F(MovesTest, TownButtonsSetLocationAndChooseTheTownsMusic) {
         EXPECT_TRUE(sound().events.empty());
         platform::advance(25);
         EXPECT_EQ(sound().commandsOf("Music.midiplayer"), (std::vector<std::string>{"Open", "Play"}));
-        TearDown();
     }
 }
 
@@ -220,8 +216,7 @@ TEST_F(MovesTest, LeaveUnderworldGivesBackAQuarterOfTheClassMaximum) {
         {"Knight", 20000000, 2147483647},        // beyond the range: held at its end
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.charType + std::string(" ") + std::to_string(c.level));
-        SetUp();
+        SCOPED_TRACE(startCase(c.charType + std::string(" ") + std::to_string(c.level)));
         beginGame(c.charType);
         enterTown("Dalmuth");
         screen("Dalmuth").hide();
@@ -237,7 +232,6 @@ TEST_F(MovesTest, LeaveUnderworldGivesBackAQuarterOfTheClassMaximum) {
         EXPECT_EQ(onView(), "Dalmuth");
         EXPECT_EQ(platform::screenAs<Music>("Music").Midi, "vrh2.mid");
         EXPECT_EQ(screenLog(), (std::vector<std::string>{"unload Underworld"}));
-        TearDown();
     }
 }
 

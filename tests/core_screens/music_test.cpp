@@ -122,7 +122,7 @@ TEST_F(MusicTest, ClosingForABattleNeverLetsTheTownMusicComeBack) {
     EXPECT_EQ(heard(), (Commands{"Open", "Play", "Close"}));
 
     // A piece chosen a moment before the battle starts does not start under it.
-    SetUp();
+    startCase("a piece chosen before the battle");
     beginGame();
     enterTown("Tyrolia");
     Play_Town_Music();
@@ -248,7 +248,7 @@ TEST_F(MusicTest, ExitAndTheCloseBoxEndTheJukebox) {
     jukebox().cmdexit.click();
     EXPECT_TRUE(platform::quitRequested());
 
-    SetUp();
+    startCase("the close box");
     Music& m = jukebox();
     m.Command1.click();
     platform::advance(25);
@@ -258,7 +258,7 @@ TEST_F(MusicTest, ExitAndTheCloseBoxEndTheJukebox) {
     EXPECT_EQ(sound().playing, nullptr);
 
     // With the developer screen still open beside it, only the jukebox goes.
-    SetUp();
+    startCase("the close box beside the developer screen");
     jukebox();
     screen("Developer").show();
     music().closeRequested();

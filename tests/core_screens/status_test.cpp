@@ -95,8 +95,7 @@ TEST_F(StatusTest, PlayClockCarries) {
         {2147483647, 59, 59, 2147483647, 0, 0},          // the hours are held at their limit
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.h << ":" << c.m << ":" << c.s);
-        SetUp();
+        SCOPED_TRACE(startCase((testing::Message() << c.h << ":" << c.m << ":" << c.s).GetString()));
         G.Hours = c.h;
         G.Minutes = c.m;
         G.Seconds = c.s;
@@ -108,7 +107,6 @@ TEST_F(StatusTest, PlayClockCarries) {
         EXPECT_EQ(sheet().lbltime.caption(), "Time Elapsed: " + std::to_string(c.h2) + " hours, " +
                                                  std::to_string(c.m2) + " minutes, " + std::to_string(c.s2) +
                                                  " seconds");
-        TearDown();
     }
 }
 

@@ -127,20 +127,17 @@ TEST_F(EditorsTest, EachFieldTakesAGoodValueAndKeepsItsValueOtherwise) {
         for (const Answer& a : answers) {
             std::optional<std::string> answer = a.text(f);
             if (!answer && a.told) continue; // no such answer for this field
-            startingState();
+            const std::string where = startCase(std::string(f.label) + " " + f.title + ", " + a.what);
             std::string before = f.value();
-            boxes().reset();
             for (int i = 0; i < f.boxes; ++i) {
                 boxes().input(i == f.box ? answer : std::nullopt);
                 if (i == f.box && a.told) boxes().ok();
             }
             clickLabel(f.label);
-            std::string where = std::string(f.label) + " " + f.title + ", " + a.what;
             EXPECT_EQ(f.value(), a.taken ? f.goodValue : before) << where;
             EXPECT_EQ(messages().size(), a.told ? 1u : 0u) << where;
             ASSERT_GT(boxes().shown.size(), static_cast<std::size_t>(f.box)) << where;
             EXPECT_EQ(boxes().shown[static_cast<std::size_t>(f.box)].title, f.title) << where;
-            EXPECT_EQ(boxes().pending(), 0u) << where;
         }
     }
 }
@@ -168,10 +165,9 @@ TEST_F(EditorsTest, ANewLevelRefillsByClass) {
         {"Knight", "100000", 100000, 60000000, 7},
     };
     for (const Case& c : cases) {
-        startingState();
+        SCOPED_TRACE(startCase(std::string(c.type) + " " + c.answer));
         G.CharType = c.type;
         G.MP = 7;
-        boxes().reset();
         if (*c.answer)
             boxes().input(c.answer);
         else

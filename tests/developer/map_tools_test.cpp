@@ -66,8 +66,7 @@ TEST_F(MapToolsTest, TheCellEditorWritesOnlyInsideTheMap) {
         {"1e300", "1", -1, 0, true}, {"4", "-1e300", -1, 0, true},
     };
     for (const Case& c : cases) {
-        fillMap(36, 46, 'W');
-        boxes().reset();
+        SCOPED_TRACE(startCase(std::string(c.row) + "," + c.column));
         editCell(c.row, c.column, std::string("Vxy"), c.told);
         EXPECT_EQ(messages().size(), c.told ? 1u : 0u) << c.row << "," << c.column;
         EXPECT_EQ(countLetter('V'), c.r < 0 ? 0 : 1) << c.row << "," << c.column;
@@ -157,17 +156,16 @@ TEST_F(MapToolsTest, AddEnemiesCountsAndClasses) {
         {"Strong", std::nullopt, 0}, {"normal", "3", 0}, // the class is compared exactly
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(startCase(std::string(c.difficulty) + " " + c.count.value_or("(Cancel)")));
         fillMap(36, 46, 'A');
-        boxes().reset();
         addEnemies(c.difficulty, c.count);
-        EXPECT_EQ(monsters(), c.placed) << c.difficulty;
+        EXPECT_EQ(monsters(), c.placed);
         EXPECT_EQ(G.Difficulty, c.difficulty);
-        EXPECT_EQ(boxes().pending(), 0u);
     }
 
     // An empty class asks no count; Cancel keeps the class.
+    startCase("an empty class");
     G.Difficulty = "Easy";
-    boxes().reset();
     boxes().input(std::nullopt);
     dev().mnuaenemies.click();
     EXPECT_EQ(G.Difficulty, "Easy");

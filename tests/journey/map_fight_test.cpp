@@ -110,8 +110,7 @@ TEST_F(JourneyTest, InEveryTownAMonsterMetOnTheFirstStepIsBeatenAndGoBackReturns
     };
     const Step steps[] = {{'6', 0, 1}, {'2', 1, 0}, {'4', 0, -1}, {'8', -1, 0}};
     for (const Town& t : towns) {
-        SCOPED_TRACE(t.name);
-        SetUp();
+        SCOPED_TRACE(startCase(t.name));
         beginKnightGame();
         TownScreen& town = travelTo(t.name);
         clearMonsters(0, 50, 1, 200);
@@ -147,7 +146,6 @@ TEST_F(JourneyTest, InEveryTownAMonsterMetOnTheFirstStepIsBeatenAndGoBackReturns
         platform::advance(10000); // the town's own timers run on
         EXPECT_TRUE(town.visible());
         EXPECT_FALSE(isLoaded("Battle"));
-        TearDown();
     }
 }
 

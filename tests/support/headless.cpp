@@ -24,9 +24,29 @@ void HeadlessTest::TearDown() {
     if (!temp_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(temp_, ec);
+        temp_.clear();
     }
     // A script the test set up but the game never used is a fault of the test or the game.
-    EXPECT_EQ(boxes().pending(), 0u) << "boxes the test expected were never shown";
+    if (boxes().pending() > 0) {
+        const std::string what = (caseName_.empty() ? std::string("the test") : "case \"" + caseName_ + "\"") +
+                                 " expected boxes that were never shown:\n" + boxes().describePending();
+        if (caseName_.empty()) {
+            ADD_FAILURE() << what;
+        } else {
+            ADD_FAILURE_AT(caseStart_.file_name(), static_cast<int>(caseStart_.line())) << what;
+        }
+    }
+    // Reported once: the next reset starts clean.
+    boxes().reset();
+    caseName_.clear();
+}
+
+std::string HeadlessTest::startCase(const std::string& name, std::source_location where) {
+    TearDown();
+    SetUp();
+    caseName_ = name;
+    caseStart_ = where;
+    return name;
 }
 
 platform::ScriptedDialogs& HeadlessTest::boxes() { return dynamic_cast<platform::ScriptedDialogs&>(platform::dialogs()); }

@@ -11,10 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
+#include <string>
+
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Starts the next case of a test that runs several: the case before ends as a test does
+    // (TearDown: its boxes all shown), then a fresh SetUp. A failure names the case and points
+    // at the startCase that began it. Returns the name, for the case's SCOPED_TRACE:
+    //     for (const Case& c : cases) {
+    //         SCOPED_TRACE(startCase(c.name));
+    std::string startCase(const std::string& name, std::source_location where = std::source_location::current());
 
     platform::ScriptedDialogs& boxes();
     platform::RecordingAudio& sound();
@@ -25,4 +35,6 @@ protected:
 
 private:
     std::string temp_;
+    std::string caseName_;       // the case startCase began, if any
+    std::source_location caseStart_;
 };

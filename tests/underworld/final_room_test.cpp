@@ -99,8 +99,7 @@ TEST_F(FinalRoomTest, EachObjectAtItsDraw) {
          [&](Stats& s) { noPotionsHalfMoney(s), s.Strength = 0, s.Experience = -190; }, "dislikes you this time!"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
+        SCOPED_TRACE(startCase(c.what));
         reachTheFinalRoom();
         Stats start;
         c.before(start);
@@ -138,7 +137,7 @@ TEST_F(FinalRoomTest, TheSwordCannotTakeTheLastLevel) {
 TEST_F(FinalRoomTest, TheBowGivesAHintOfItsOwnDraw) {
     std::vector<std::string> hints;
     for (int b = 0; b < 6; ++b) {
-        SetUp();
+        SCOPED_TRACE(startCase("bow draw " + std::to_string(b)));
         reachTheFinalRoom();
         const Stats start = now();
         platform::scriptRandom({0.0, pick(b, 6)});

@@ -94,8 +94,7 @@ TEST_F(RiddleTest, TheAnswerIsComparedInSmallLettersAndOtherwiseAsTyped) {
         {36, "E", true},         {99, "My Parents", true},   {2, "", false},      {2, std::nullopt, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.riddle) + " '" + c.typed.value_or("(Cancel)") + "'");
-        SetUp();
+        SCOPED_TRACE(startCase(std::to_string(c.riddle) + " '" + c.typed.value_or("(Cancel)") + "'"));
         enterTheShop();
         const std::string narration = underworld().lblmain.caption();
         ask({c.riddle}, c.typed, c.right ? kRight : kWrong);

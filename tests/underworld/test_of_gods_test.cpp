@@ -71,8 +71,7 @@ TEST_F(TestOfTheGods, ThreeRightNamesPassWhateverTheirLetterCase) {
 TEST_F(TestOfTheGods, ThreeWrongCostLevelsOnceAndTheTestGoesOn) {
     const std::vector<std::pair<int, int>> cuts = {{1, 1}, {2, 1}, {3, 2}, {5, 4}, {10, 8}, {12, 9}, {13, 10}};
     for (const auto& [before, after] : cuts) {
-        SCOPED_TRACE(before);
-        SetUp();
+        SCOPED_TRACE(startCase("Level " + std::to_string(before)));
         G.Level = before;
         enterTheHall();
         take({{0, "", false},

@@ -86,8 +86,7 @@ TEST_F(UnderworldTest, TheWalkTellsEachPlaceAndOffersItsWaysOn) {
          "cmdgo", narration::HallOfTheGods, "cmdtest"},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(s.what);
-        SetUp();
+        SCOPED_TRACE(startCase(s.what));
         Underworld& u = open();
         s.before(u);
         ASSERT_TRUE(u.button(s.button).click());
@@ -141,8 +140,7 @@ TEST_F(UnderworldTest, TheProphetGivesOneHintAVisitByTheClass) {
         {"Wizard", 3, narration::ProphetHint(3, "Knight")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.charType) + " " + std::to_string(c.hint));
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.charType) + " " + std::to_string(c.hint)));
         G.CharType = c.charType;
         Underworld& u = open();
         u.cmdbegin.click();
@@ -187,8 +185,7 @@ TEST_F(UnderworldTest, LeavingBringsTheCharacterBackToLocationWithAQuarterOfTheC
     };
     const Case cases[] = {{"Wizard", 7, 525}, {"Knight", 7, 1050}, {"Knight", 8, 1200}, {"Stranger", 7, -40}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.charType) + " " + std::to_string(c.level));
-        SetUp();
+        SCOPED_TRACE(startCase(std::string(c.charType) + " " + std::to_string(c.level)));
         G.CharType = c.charType;
         G.Level = c.level;
         G.HP = -40;
