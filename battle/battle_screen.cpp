@@ -89,7 +89,8 @@ void Battle::design() {
     cmdpictures.setGeometry(216, 248, 97, 41);
     cmdpictures.setCaption("Turn off pictures");
 
-    lblehp.setGeometry(216, 16, 129, 65);
+    // The enemy's life on one line across the top, whatever its digits (the Quorona's seven).
+    lblehp.setGeometry(146, 0, 213, 32);
     lblehp.setFont({"MS Sans Serif", 13.5});
     txtmain.setGeometry(360, 16, 329, 185);
     txtmain.setMultiLine(true);
@@ -106,7 +107,7 @@ void Battle::design() {
     lblmagic.setFont({"MS Sans Serif", 18});
     lblmoney.setGeometry(0, 328, 145, 33);
     lblmoney.setFont({"MS Sans Serif", 12});
-    lblexperience.setGeometry(160, 448, 145, 49);
+    lblexperience.setGeometry(160, 448, 167, 49);
     lblexperience.setFont({"MS Sans Serif", 13.5});
 
     tmranticheat.setEnabled(true);

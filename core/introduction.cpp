@@ -167,7 +167,11 @@ void Introduction::cmdquit_Click() { quitProgram(0); }
 
 void Introduction::cmdquit_KeyDown(int keyCode, int) {
     if (feedAccessCode(Dactivate, keyCode)) {
-        if (Form* dev = findScreen(screens::Developer)) dev->show();
+        if (Form* dev = findScreen(screens::Developer)) {
+            dev->load();
+            dev->keepCaptionClear(*this);
+            dev->show();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "status.h"
 #include "townselection.h"
 
+#include "platform/dialogs.h"
 #include "platform/screens.h"
 
 void registerCoreScreens() {
@@ -17,4 +18,10 @@ void registerCoreScreens() {
     platform::registerScreen(screens::Status, [] { return std::make_unique<Status>(); });
     platform::registerScreen(screens::Bank, [] { return std::make_unique<Bank>(); });
     platform::registerScreen(screens::Quit, [] { return std::make_unique<Quit>(); });
+    // The status sheet can stay on view behind the town ("Go back to Game" shows both): a box
+    // in the middle of a fight finds it showing the values of the moment.
+    platform::setBeforeBox([] {
+        auto* sheet = dynamic_cast<Status*>(platform::loadedScreen(screens::Status));
+        if (sheet && sheet->visible()) sheet->Fill_Labels();
+    });
 }

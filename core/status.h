@@ -43,14 +43,14 @@ public:
     // "Return to Game" gives way to "Return to Battle" while that one is shown, and leads
     // only where Location_Reachable allows.
     void Update_Return_Buttons();
+    // Fills the labels from lbllevel to lblbank.
+    void Fill_Labels();
 
 protected:
     void design() override;
     void Form_Load() override;
-
-private:
-    // Fills the labels from lbllevel to lblbank.
-    void Fill_Labels();
+    // Uncovered: the values as they are now, not as the last second left them.
+    void Form_Paint() override { Fill_Labels(); }
 };
 
 // The text the status sheet shows in the label of that name (the developer screen shows the

@@ -84,6 +84,7 @@ struct DepthGuard {
 void setBackend(std::unique_ptr<Backend> b) {
     loop().backend = std::move(b);
     loop().headless = false;
+    loop().quit = false; // a new back end is a new run of the program
 }
 
 Backend* backend() { return loop().backend.get(); }

@@ -26,6 +26,18 @@ const char* kindName(ShownBox::Kind k) {
 }
 } // namespace
 
+namespace {
+std::function<void()>& beforeBox() {
+    static std::function<void()> fn;
+    return fn;
+}
+void aboutToOpenABox() {
+    if (beforeBox()) beforeBox()();
+}
+} // namespace
+
+void setBeforeBox(std::function<void()> fn) { beforeBox() = std::move(fn); }
+
 DialogBackend& dialogs() {
     if (!current()) throw std::logic_error("a box was asked for before any dialog back end was set");
     return *current();
@@ -35,6 +47,7 @@ void setDialogBackend(std::unique_ptr<DialogBackend> backend) { current() = std:
 
 // A box covers the screens behind it; when it goes, they repaint.
 MsgResult msgBox(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
+    aboutToOpenABox();
     MsgResult answer = dialogs().message(text, buttons, title.empty() ? kGameTitle : title, icon);
     repaintShownScreens();
     return answer;
@@ -42,6 +55,7 @@ MsgResult msgBox(const std::string& text, MsgButtons buttons, const std::string&
 
 std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) {
+    aboutToOpenABox();
     auto answer = dialogs().input(prompt, title.empty() ? kGameTitle : title, defaultText);
     repaintShownScreens();
     return answer;
@@ -53,6 +67,7 @@ std::string inputBox(const std::string& prompt, const std::string& title, const 
 
 std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt, const std::string& title,
                             const std::string& defaultText) {
+    aboutToOpenABox();
     auto answer = dialogs().inputClearOf(keepClear, prompt, title.empty() ? kGameTitle : title, defaultText);
     repaintShownScreens();
     return answer.value_or("");
@@ -63,14 +78,17 @@ std::optional<std::string> DialogBackend::inputClearOf(const Control&, const std
     return input(prompt, title, defaultText);
 }
 
+namespace {
+// Held inside [low, high) along one axis, as far as that reaches.
+int within(int want, int size, int low, int high) { return std::max(low, std::min(want, high - size)); }
+} // namespace
+
 Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area) {
     const int gap = 8;
     const int areaRight = area.left + area.width;
     const int areaBottom = area.top + area.height;
     const int clearRight = keepClear.left + keepClear.width;
     const int clearBottom = keepClear.top + keepClear.height;
-    // Held inside the area along one axis, as far as the area reaches.
-    auto within = [](int want, int size, int low, int high) { return std::max(low, std::min(want, high - size)); };
     const int middleY = within(keepClear.top + (keepClear.height - height) / 2, height, area.top, areaBottom);
     const int middleX = within(keepClear.left + (keepClear.width - width) / 2, width, area.left, areaRight);
     struct Side {
@@ -95,14 +113,40 @@ Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area
     return r;
 }
 
+namespace {
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+Rect intersection(const Rect& a, const Rect& b) {
+    const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+    const int right = std::min(a.left + a.width, b.left + b.width);
+    const int bottom = std::min(a.top + a.height, b.top + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+} // namespace
+
+Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& window, const Rect& area) {
+    const Rect overWindow = placeClearOf(keepClear, width, height, intersection(window, area));
+    if (!overlaps(overWindow, keepClear)) return overWindow;
+    return placeClearOf(keepClear, width, height, area);
+}
+
+Rect placeOver(const Rect& window, int width, int height, const Rect& area) {
+    return {within(window.left + (window.width - width) / 2, width, area.left, area.left + area.width),
+            within(window.top + (window.height - height) / 2, height, area.top, area.top + area.height), width,
+            height};
+}
 
 std::optional<std::string> openFileDialog(const FileDialogOptions& options) {
+    aboutToOpenABox();
     auto path = dialogs().openFile(options);
     repaintShownScreens();
     return path;
 }
 
 std::optional<std::string> saveFileDialog(const FileDialogOptions& options) {
+    aboutToOpenABox();
     auto path = dialogs().saveFile(options);
     repaintShownScreens();
     return path;

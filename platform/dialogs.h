@@ -2,6 +2,7 @@
 // Modal boxes and file dialogs. A handler that shows one waits for the answer; no timer
 // tick runs until the handler has returned.
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt,
 // pixels: beside it on the right, the left, below or above, the first side with room in
 // `area`; where no side has room, on the roomiest side, held inside the area.
 Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area);
+// As above, over the window the box belongs to when the window has room beside `keepClear`,
+// else anywhere in `area`.
+Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& window, const Rect& area);
+// Where a box opens over the window it belongs to: centred on it, held inside `area` (the
+// part of the screen windows may use). Screen pixels, window frames included.
+Rect placeOver(const Rect& window, int width, int height, const Rect& area);
 
 struct FileDialogOptions {
     std::string title;
@@ -52,6 +59,10 @@ std::optional<std::string> openFileDialog(const FileDialogOptions& options);
 std::optional<std::string> saveFileDialog(const FileDialogOptions& options);
 
 constexpr const char* kGameTitle = "Varnholm";
+
+// Runs just before each box or file dialog opens, so that a screen left on view behind it can
+// show what is current (a box can come in the middle of a handler that changed the game).
+void setBeforeBox(std::function<void()> fn);
 
 // What the real toolkit or the scripted stand-in does with a box.
 class DialogBackend {

@@ -229,8 +229,13 @@ void Form::paint() {
     else dispatch([&] { Form_Paint(); });
 }
 
+void Form::keepCaptionClear(const Form& other) {
+    if (view_ && other.visible()) view_->keepCaptionClear(other);
+}
+
 void Form::closeRequested() {
-    if (!loaded_) return;
+    // Once the program is ending, a window closing on its way out asks nothing more.
+    if (!loaded_ || quitRequested()) return;
     dispatch([&] { Form_CloseBox(); });
 }
 

@@ -89,6 +89,9 @@ public:
     void paint();
     // The player closed the window with its close box.
     void closeRequested();
+    // A loaded screen moves, if it must, so that it leaves the caption bar of `other` (on view)
+    // uncovered: up when the screen has room above, else below `other`. Best before it is shown.
+    void keepCaptionClear(const Form& other);
 
     // The controller of the window (set by the back end); nullptr when headless.
     FormView* view() const { return view_.get(); }
@@ -141,6 +144,7 @@ public:
     virtual void controlChanged(Control& c) = 0;
     virtual void surfaceChanged(int x, int y, int w, int h) = 0;
     virtual void focusChanged() = 0;
+    virtual void keepCaptionClear(const Form& /*other*/) {}
 };
 
 } // namespace platform

@@ -24,8 +24,9 @@ test_packages=(
   clang libclang-rt-14-dev
 )
 bench_packages=(hyperfine valgrind)
-# A virtual X server and a window manager, so screenshots show the windows' title bars.
-review_packages=(xvfb openbox)
+# A virtual X server and a window manager, so screenshots show the windows' title bars; xdotool
+# clicks and types into the windows when they are checked by hand.
+review_packages=(xvfb openbox xdotool)
 
 install_packages() {
   local missing=()

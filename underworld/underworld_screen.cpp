@@ -66,7 +66,7 @@ void Underworld::design() {
         {&cmdgo, "Go on", 120, 240, 1455, false},
         {&cmdtest, "Take the test", 2640, 240, 1455, false},
         {&cmdgo3, "Go to the final room", 120, 240, 1455, false},
-        {&cmdleave, "Leave the Underworld", 2640, 240, 1455, false},
+        {&cmdleave, "Leave the Underworld", 2640, 240, 1575, false},
     };
     for (const Place& p : buttons) {
         p.button->setGeometry(px(p.left), px(p.top), px(p.width), px(735));

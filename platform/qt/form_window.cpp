@@ -4,6 +4,7 @@
 #include "platform/app.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -76,9 +77,28 @@ std::map<std::string, QPoint>& lastPlaces() {
     return places;
 }
 
+// The game window last brought to the front or made active.
+QPointer<FormWindow>& frontWindow() {
+    static QPointer<FormWindow> front;
+    return front;
+}
+
+bool onView(const FormWindow* w) { return w && w->isVisible() && w->form(); }
+
 } // namespace
 
 void forgetWindowPlaces() { lastPlaces().clear(); }
+
+FormWindow* boxOwner() {
+    auto* active = dynamic_cast<FormWindow*>(QApplication::activeWindow());
+    if (onView(active)) return active;
+    if (onView(frontWindow())) return frontWindow();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<FormWindow*>(w);
+        if (onView(window)) return window;
+    }
+    return nullptr;
+}
 
 // Shows the screen's drawing surface; the controls are its children.
 class Canvas : public QWidget {
@@ -107,6 +127,9 @@ private:
 
 FormWindow::FormWindow(Form& form) : form_(&form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A screen keeps its size: no maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     canvas_ = new Canvas(form);
     setCentralWidget(canvas_);
     canvas_->setFocusPolicy(Qt::StrongFocus);
@@ -123,6 +146,7 @@ void FormWindow::detach() {
 void FormWindow::build() {
     for (Control* c : form_->controls()) {
         if (QWidget* w = makeWidget(*c)) {
+            w->setObjectName(QString::fromStdString(c->name()));
             widgets_[c] = w;
             w->installEventFilter(this);
             syncControl(*c);
@@ -433,12 +457,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         Form* form = form_;
         form->keyDown(gameKeyCode(*k), gameShift(*k));
-        QString text = k->text();
-        if (text.size() == 1 && text[0].unicode() < 128 && text[0].unicode() >= 32 && form->loaded()) {
-            form->keyPress(static_cast<char>(text[0].unicode()));
-        } else if (text.size() == 1 && text[0].unicode() == 13 && form->loaded()) {
-            form->keyPress('\r');
-        }
+        if (char ch = gameKeyChar(*k); ch && form->loaded()) form->keyPress(ch);
         // The canvas has nothing else to do with keys; buttons and boxes still get theirs.
         return watched == canvas_;
     }
@@ -466,6 +485,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     }
 }
 
+void FormWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) frontWindow() = this;
+    QMainWindow::changeEvent(e);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
     e->ignore(); // the screen decides
     if (form_) form_->closeRequested();
@@ -488,6 +512,7 @@ void QtFormView::shown() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    frontWindow() = window_;
     window_->syncFocus();
 }
 
@@ -507,6 +532,27 @@ void QtFormView::controlChanged(Control& c) {
 
 void QtFormView::surfaceChanged(int x, int y, int w, int h) {
     if (window_) window_->surfaceChanged(x, y, w, h);
+}
+
+void QtFormView::keepCaptionClear(const Form& other) {
+    auto* otherView = dynamic_cast<QtFormView*>(other.view());
+    FormWindow* theirs = otherView ? otherView->window() : nullptr;
+    if (!window_ || !theirs) return;
+    const QRect outer = theirs->frameGeometry(), inner = theirs->geometry();
+    const QRect caption(outer.left(), outer.top(), outer.width(), inner.top() - outer.top());
+    // A window not shown yet has no frame: its frame will stand where it is moved to, as large
+    // as the other's frame around a window of its size.
+    const QRect mine(window_->pos(), window_->size().grownBy(QMargins(inner.left() - outer.left(),
+                                                                      inner.top() - outer.top(),
+                                                                      outer.right() - inner.right(),
+                                                                      outer.bottom() - inner.bottom())));
+    if (!mine.intersects(caption)) return;
+    const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                        : QRect(0, 0, 1920, 1080);
+    int top = outer.top() - mine.height();
+    if (top < area.top()) top = outer.bottom() + 1;
+    if (top + mine.height() > area.bottom() + 1) return; // no room either way: it stays
+    window_->move(mine.left(), top);
 }
 
 void QtFormView::focusChanged() {

@@ -24,6 +24,12 @@ class Canvas;
 // Forgets where the screens without a laid-out place last stood (a new run of the game).
 void forgetWindowPlaces();
 
+class FormWindow;
+// The game window a box belongs to: the active game window, or else the one last brought to
+// the front (a box that has just closed leaves no window active for a moment); nullptr when
+// no game window is on view.
+FormWindow* boxOwner();
+
 class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(Form& form);
@@ -45,6 +51,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -75,6 +82,7 @@ public:
     void controlChanged(Control& c) override;
     void surfaceChanged(int x, int y, int w, int h) override;
     void focusChanged() override;
+    void keepCaptionClear(const Form& other) override;
     FormWindow* window() const { return window_; }
 
 private:

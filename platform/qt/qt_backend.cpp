@@ -41,8 +41,10 @@ public:
         QMetaObject::invokeMethod(qApp, [] { processPosted(); }, Qt::QueuedConnection);
     }
     std::unique_ptr<FormView> createView(Form& form) override { return std::make_unique<QtFormView>(form); }
+    // The player has already answered: the windows go without a close event, which would ask
+    // again whether to quit.
     void quit(int code) override {
-        QApplication::closeAllWindows();
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         QCoreApplication::exit(code);
     }
 

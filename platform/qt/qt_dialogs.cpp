@@ -10,20 +10,58 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTreeView>
 
 namespace platform::qt {
 
 namespace {
-QWidget* activeParent() {
-    QWidget* w = QApplication::activeWindow();
-    return (w && w->isVisible()) ? w : nullptr;
-}
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+Rect toRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The part of the screen windows may use, on the owner's screen.
+QRect usableArea(const QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+// Puts a box, about to be shown at its final size, over the game window it belongs to (clear of
+// `keepClear` when given) and on the screen. A box has no frame until it is shown: it takes the
+// frame of its window.
+void placeBox(QWidget& box, const QWidget* owner, const QRect& keepClear = {}) {
+    const QRect area = usableArea(owner);
+    QMargins frame;
+    if (owner) {
+        const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+        frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom()};
+    }
+    const int width = box.width() + frame.left() + frame.right();
+    const int height = box.height() + frame.top() + frame.bottom();
+    const Rect window = owner ? toRect(owner->frameGeometry()) : toRect(area);
+    const Rect r = keepClear.isNull() ? placeOver(window, width, height, toRect(area))
+                                      : placeClearOf(toRect(keepClear), width, height, window, toRect(area));
+    box.setGeometry(r.left + frame.left(), r.top + frame.top(), box.width(), box.height());
+}
+
+// A message box sizes itself as it is shown: it is placed then.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        placeBox(*this, parentWidget());
+    }
+};
 } // namespace
 
 std::string qtFilter(const std::string& filter) {
@@ -57,7 +95,7 @@ int titleRoom(const std::string& title) {
 
 std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MsgButtons buttons, const std::string& title,
                                             MsgIcon icon) {
-    auto box = std::make_unique<QMessageBox>(activeParent());
+    auto box = std::make_unique<MessageBox>(boxOwner());
     box->setWindowTitle(q(title));
     box->setText(q(text));
     switch (icon) {
@@ -84,7 +122,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MsgButtons 
 
 std::unique_ptr<QInputDialog> makeInputBox(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) {
-    auto dlg = std::make_unique<QInputDialog>(activeParent());
+    auto dlg = std::make_unique<QInputDialog>(boxOwner());
     dlg->setWindowTitle(q(title));
     dlg->setLabelText(q(prompt));
     dlg->setTextValue(q(defaultText));
@@ -103,6 +141,8 @@ MsgResult QtDialogs::message(const std::string& text, MsgButtons buttons, const 
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
     std::unique_ptr<QInputDialog> dlg = makeInputBox(prompt, title, defaultText);
+    dlg->adjustSize();
+    placeBox(*dlg, dlg->parentWidget());
     if (dlg->exec() != QDialog::Accepted) return std::nullopt;
     return dlg->textValue().toStdString();
 }
@@ -111,27 +151,30 @@ std::optional<std::string> QtDialogs::inputClearOf(const Control& keepClear, con
                                                    const std::string& title, const std::string& defaultText) {
     std::unique_ptr<QInputDialog> dlg = makeInputBox(prompt, title, defaultText);
     auto* view = dynamic_cast<QtFormView*>(keepClear.form().view());
-    QScreen* screen = nullptr;
-    QRect clear;
-    if (view && view->window()) {
-        clear = view->window()->globalRect(keepClear);
-        screen = QGuiApplication::screenAt(clear.center());
-        if (!screen) screen = QGuiApplication::primaryScreen();
-    }
-    if (screen) {
-        dlg->adjustSize();
-        const QRect a = screen->availableGeometry();
-        const Rect r = placeClearOf({clear.x(), clear.y(), clear.width(), clear.height()}, dlg->width(),
-                                    dlg->height(), {a.x(), a.y(), a.width(), a.height()});
-        dlg->move(r.left, r.top);
-    }
+    FormWindow* window = view ? view->window() : nullptr;
+    dlg->adjustSize();
+    if (window && window->isVisible()) placeBox(*dlg, window, window->globalRect(keepClear));
+    else placeBox(*dlg, dlg->parentWidget());
     if (dlg->exec() != QDialog::Accepted) return std::nullopt;
     return dlg->textValue().toStdString();
 }
 
 namespace {
+// The size, kind and date columns as wide as what they show, and room left for the names.
+void showWholeColumns(QFileDialog& dlg) {
+    if (auto* files = dlg.findChild<QTreeView*>()) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    constexpr int kWidth = 840;
+    dlg.resize(std::min(kWidth, usableArea(dlg.parentWidget()).width()), dlg.sizeHint().height());
+}
+
 std::optional<std::string> runFileDialog(const FileDialogOptions& options, bool save) {
-    QFileDialog dlg(activeParent(), q(options.title), q(savesFolder()), q(qtFilter(options.filter)));
+    QFileDialog dlg(boxOwner(), q(options.title), q(savesFolder()), q(qtFilter(options.filter)));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -139,6 +182,8 @@ std::optional<std::string> runFileDialog(const FileDialogOptions& options, bool 
     dlg.setOption(QFileDialog::DontConfirmOverwrite, save);
     if (!options.defaultExt.empty()) dlg.setDefaultSuffix(q(options.defaultExt));
     if (!options.fileName.empty()) dlg.selectFile(q(options.fileName));
+    showWholeColumns(dlg);
+    placeBox(dlg, dlg.parentWidget());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().front().toStdString();
 }

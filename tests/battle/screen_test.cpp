@@ -260,11 +260,11 @@ TEST_F(BattleTest, EveryControlInItsPlace) {
         {"cmdmswing", 1680, 1920, 1455, 615},  {"cmdscombo", 1680, 2640, 1455, 615},
         {"cmdspower", 1680, 3360, 1455, 615},  {"cmddslash", 1680, 4080, 1455, 615},
         {"cmdxenir", 840, 0, 1335, 375},       {"cmdgotown", 3600, 1800, 1215, 615},
-        {"cmdpictures", 3240, 3720, 1455, 615}, {"lblehp", 3240, 240, 1935, 975},
+        {"cmdpictures", 3240, 3720, 1455, 615}, {"lblehp", 2190, 0, 3195, 480},
         {"txtmain", 5400, 240, 4935, 2775},    {"imgload", 4920, 3120, 5415, 4455},
         {"lbllevel", 0, 5640, 2295, 615},      {"lbllife", 0, 6360, 2295, 615},
         {"lblmagic", 0, 7080, 2295, 615},      {"lblmoney", 0, 4920, 2175, 495},
-        {"lblexperience", 2400, 6720, 2175, 735},
+        {"lblexperience", 2400, 6720, 2505, 735},
     };
     makeCharacter("Knight", 1);
     openFreeBattles();

@@ -255,6 +255,11 @@ TEST_F(StatusTest, ExitGameAsksFirst) {
     boxes().yes("Are you sure you want to quit?");
     s.cmdquit.click();
     EXPECT_TRUE(platform::quitRequested());
+    // The windows closing on the program's way out ask nothing more (an unexpected box throws).
+    const std::size_t asked = boxes().shown.size();
+    s.closeRequested();
+    screen("Dalmuth").closeRequested();
+    EXPECT_EQ(boxes().shown.size(), asked);
 }
 
 TEST_F(StatusTest, ReturnToGameLeadsNowhereWhileTheBankIsOpen) {
@@ -269,4 +274,44 @@ TEST_F(StatusTest, ReturnToGameLeadsNowhereWhileTheBankIsOpen) {
     EXPECT_TRUE(screen("Dalmuth").visible());
     platform::advance(1000);
     EXPECT_TRUE(s.cmdreturn.enabled());
+}
+
+namespace {
+// Scripted boxes that look at the status sheet at the moment each box opens.
+struct PeekingBoxes : platform::ScriptedDialogs {
+    std::function<void()> peek;
+    platform::MsgResult message(const std::string& text, platform::MsgButtons buttons, const std::string& title,
+                                platform::MsgIcon icon) override {
+        peek();
+        return ScriptedDialogs::message(text, buttons, title, icon);
+    }
+};
+} // namespace
+
+// "Go back to Game" leaves the sheet on view behind the town; a box in the middle of a fight
+// (before the sheet's next second) finds it showing the values of that moment.
+TEST_F(StatusTest, LeftOnViewBehindTheTownTheSheetShowsTheValuesOfTheMoment) {
+    beginGame();
+    enterTown("Dalmuth");
+    sheet().show();
+    screen("Dalmuth").show();
+    platform::advance(1000);
+    ASSERT_EQ(sheet().lblhp.caption(), "HP:" + std::to_string(G.HP));
+    auto peeking = std::make_unique<PeekingBoxes>();
+    std::string seen;
+    peeking->peek = [&] { seen = sheet().lblhp.caption(); };
+    peeking->acceptUnscriptedMessages = true;
+    platform::setDialogBackend(std::move(peeking));
+    platform::dispatch([] {
+        G.HP = 936;
+        platform::msgBox("The Orc hits you for 106 damage.");
+    });
+    EXPECT_EQ(seen, "HP:936");
+    // A hidden sheet is left alone until its next second.
+    sheet().hide();
+    platform::dispatch([] {
+        G.HP = 900;
+        platform::msgBox("The Orc hits you for 36 damage.");
+    });
+    EXPECT_EQ(sheet().lblhp.caption(), "HP:936");
 }

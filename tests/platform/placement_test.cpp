@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using platform::placeClearOf;
+using platform::placeOver;
 using platform::Rect;
 
 namespace {
@@ -48,4 +49,43 @@ TEST(PlacementTest, WithNoRoomAnywhereTheBoxStaysOnTheScreen) {
     const Rect screen{0, 0, 800, 600};
     const Rect box = placeClearOf({50, 50, 700, 500}, 400, 200, screen);
     EXPECT_TRUE(inside(box, screen));
+}
+
+TEST(PlacementTest, ABoxOpensCentredOnItsWindowAndOnTheScreen) {
+    const Rect screen{0, 0, 1280, 800};
+    struct Case {
+        const char* where;
+        Rect window;
+        int expectLeft, expectTop;
+    };
+    const Case cases[] = {
+        {"a town in the middle", {213, 168, 643, 540}, 384, 388},
+        {"a window at the right edge", {1000, 100, 400, 300}, 980, 200},
+        {"a window past the bottom", {100, 700, 300, 300}, 100, 700},
+        {"a window above the screen", {-200, -300, 300, 300}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Rect box = placeOver(c.window, 300, 100, screen);
+        EXPECT_EQ(box.left, c.expectLeft);
+        EXPECT_EQ(box.top, c.expectTop);
+        EXPECT_TRUE(inside(box, screen));
+    }
+}
+
+// The test of the gods: the symbol fills the right of the Underworld's window; the box stands
+// over the window, above the symbol, not beside the window at the screen's edge.
+TEST(PlacementTest, ABoxKeptClearOfAPictureStaysOverItsWindowWhenThereIsRoom) {
+    const Rect screen{0, 0, 1280, 800};
+    const Rect window{320, 150, 638, 490};
+    const Rect symbol{320 + 1 + 264, 150 + 20 + 176, 369, 281};
+    const Rect box = placeClearOf(symbol, 340, 120, window, screen);
+    EXPECT_FALSE(overlaps(box, symbol));
+    EXPECT_TRUE(inside(box, window));
+    // No room over the window: clear of the picture elsewhere on the screen.
+    const Rect small{600, 300, 380, 300};
+    const Rect picture{610, 320, 360, 270};
+    const Rect elsewhere = placeClearOf(picture, 340, 120, small, screen);
+    EXPECT_FALSE(overlaps(elsewhere, picture));
+    EXPECT_TRUE(inside(elsewhere, screen));
 }

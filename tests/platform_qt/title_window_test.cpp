@@ -3,8 +3,14 @@
 #include "core/introduction.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/run.h"
 #include "platform/screens.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +158,75 @@ TEST_F(QtTitleTest, BoxesAreWideEnoughForTheirWholeTitle) {
         EXPECT_GE(session->boxWidth(c.text, c.title, c.input), session->textWidth(c.title) * 5 / 4 + 100)
             << c.title;
     }
+}
+
+// The player's Yes ends the game: the windows go without their close event asking again.
+TEST_F(QtTitleTest, QuittingAsksOnceAndTheWindowsGoWithoutAskingAgain) {
+    Form& developer = screen("Developer");
+    dispatch([&] { developer.show(); });
+    session->processEvents();
+    boxes().yes("Are you sure you want to quit?");
+    developer.closeRequested();
+    session->processEvents();
+    EXPECT_TRUE(quitRequested());
+    EXPECT_EQ(boxes().shown.size(), 1u);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+    // A close box clicked while the program ends asks nothing.
+    intro->closeRequested();
+    EXPECT_EQ(boxes().shown.size(), 1u);
+}
+
+namespace {
+// Where each real box opened: the next box shown is answered (closed) as soon as it is up.
+struct BoxWatch {
+    std::vector<Rect> places;
+    void answerNextBox() {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            const QRect g = box->frameGeometry();
+            places.push_back({g.x(), g.y(), g.width(), g.height()});
+            box->done(0);
+        });
+    }
+};
+bool within(const Rect& r, const Rect& area) {
+    return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
+           r.top + r.height <= area.top + area.height;
+}
+} // namespace
+
+// OK boxes and Yes/No boxes alike open over the window they belong to, a box right after
+// another included, and never off the screen.
+TEST_F(QtTitleTest, BoxesOpenOverTheirWindowAndOnTheScreen) {
+    setDialogBackend(std::make_unique<qt::QtDialogs>());
+    BoxWatch watch;
+    const Rect area = session->screenArea();
+    session->moveWindow(*intro, area.left + 40, area.top + 30);
+    session->processEvents();
+    dispatch([&] {
+        watch.answerNextBox();
+        msgBox("Supreme Wizard Character Selected.");
+        // The box has gone and the window manager has not yet made the window active again.
+        QApplication::setActiveWindow(nullptr);
+        watch.answerNextBox();
+        msgBox("Your name is Tam. If you are displeased, begin your journey anew.");
+        watch.answerNextBox();
+        askYesNo("Are you sure you want to quit?");
+    });
+    const Rect window = session->windowFrame(*intro);
+    ASSERT_EQ(watch.places.size(), 3u);
+    for (const Rect& box : watch.places) {
+        EXPECT_NEAR(box.left + box.width / 2, window.left + window.width / 2, 2);
+        EXPECT_NEAR(box.top + box.height / 2, window.top + window.height / 2, 2);
+    }
+    // A window dragged mostly off the screen: its box stays on the screen.
+    session->moveWindow(*intro, area.left + area.width - 120, area.top + area.height - 40);
+    session->processEvents();
+    dispatch([&] {
+        watch.answerNextBox();
+        msgBox("Enemy encountered!");
+    });
+    ASSERT_EQ(watch.places.size(), 4u);
+    EXPECT_TRUE(within(watch.places.back(), area));
 }

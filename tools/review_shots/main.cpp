@@ -5,12 +5,14 @@
 //   ground.png    the figures of every town on their ground: townsfolk on floors, roads and
 //                 grass, the grave and the vortex of a finished town, the walking guards
 //                 (`review_shots <folder> ground` takes this one alone)
+//   caption_controls.png  the controls whose captions are longest in play, with those captions
 // Run it under an X server with a window manager (tools/review_shots.sh), so the title
 // bars are drawn.
 #include "battle/battle_screen.h"
 #include "core/game_state.h"
 #include "map/register_screens.h"
 #include "map/town_screen.h"
+#include "underworld/register_screens.h"
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
@@ -243,6 +245,27 @@ int main(int argc, char** argv) {
     }
     settle(800);
     save(grabScreen(), out, "captions.png");
+
+    // The controls whose captions grow longest in play, each with a margin of its window.
+    registerUnderworldScreens();
+    auto& battle = platform::screen("Battle");
+    auto& underworld = platform::screen("Underworld");
+    platform::dispatch([&] {
+        battle.label("lblehp").setCaption("Enemy Life: 1410");
+        battle.label("lblexperience").setCaption("Experience: 9999999");
+        underworld.show();
+        underworld.button("cmdleave").setVisible(true);
+    });
+    settle(500);
+    auto cut = [&](platform::Form& form, const char* control) {
+        const platform::Rect g = form.findControl(control)->geometry();
+        return toQImage(session.grab(form)).copy(g.left - 8, g.top - 8, g.width + 60, g.height + 16);
+    };
+    save(sideBySide({{"Enemy Life: 1410", cut(battle, "lblehp")},
+                     {"Experience: 9999999", cut(battle, "lblexperience")},
+                     {"Leave the Underworld", cut(underworld, "cmdleave")}},
+                    12),
+         out, "caption_controls.png");
 
     save(sideBySide({{"", shotOfBox("Enemy encountered!", "")},
                      {"", shotOfBox("You die.", "")},
