@@ -79,6 +79,7 @@ __attribute__((noinline)) void buildOnce(const std::function<void()>& build, pla
 struct Bench {
     platform::QtSession session;
     std::unique_ptr<QMainWindow> bare;
+    bool counted = true; // builds go through buildOnce()
 
     Bench() {
         platform::seedRandom(7);
@@ -89,17 +90,22 @@ struct Bench {
     ~Bench() { platform::clearScreens(); }
 
     void settle() { session.processEvents(); }
+    void build(const std::function<void()>& fn) {
+        if (counted) return buildOnce(fn, session);
+        fn();
+        settle();
+    }
 
     void buildTown(TownScreen& screen) {
         platform::dispatch([&] { screen.unload(); });
         settle();
         G.Location = screen.name();
-        buildOnce([&] { platform::dispatch([&] { screen.load(); }); }, session);
+        build([&] { platform::dispatch([&] { screen.load(); }); });
     }
     void buildBare(const TownData& town) {
         bare.reset();
         settle();
-        buildOnce([&] { bare = bareWindow(town); }, session);
+        build([&] { bare = bareWindow(town); });
     }
 };
 
@@ -156,7 +162,10 @@ int count(const std::string& what, int n) {
     Bench bench;
     const TownData& dalmuth = *allTowns().front();
     auto& screen = platform::screenAs<TownScreen>(dalmuth.name);
-    for (int i = 0; i < n; ++i) {
+    // What only the first build pays (Qt's fonts and styles) is left out: one build beforehand,
+    // outside buildOnce().
+    for (int i = -1; i < n; ++i) {
+        bench.counted = i >= 0;
         if (what == "bare") bench.buildBare(dalmuth);
         else bench.buildTown(screen);
     }
