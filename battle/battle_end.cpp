@@ -2,7 +2,6 @@
 // the defeat.
 #include "battle_end.h"
 
-#include "battle_math.h"
 #include "battle_screen.h"
 #include "enemy_catalogue.h"
 
@@ -118,7 +117,8 @@ void Battle::killFirstSteps() {
     if (G.EnemyName == "Thief") giveBackLoot();
     addTo(G.Experience, G.EnemyExpReward);
     showExperience();
-    storeRounded(G.Money, G.Money + G.EnemyExpReward * 0.5);
+    // Money + EnemyExpReward x 0.5, the sum rounded half to even.
+    store(G.Money, divideRounded(2 * std::int64_t{G.Money} + G.EnemyExpReward, 2, Rounding::HalfEven));
     showMoney(false);
     clearEnemyPicture();
 }

@@ -297,5 +297,6 @@ void Battle::Refresh_Battle() {
 }
 
 void Refresh_Battle() {
-    if (auto* battle = dynamic_cast<Battle*>(findScreen(screens::Battle)); battle && battle->loaded()) battle->Refresh_Battle();
+    auto* battle = dynamic_cast<Battle*>(findScreen(screens::Battle));
+    if (battle && battle->loaded()) battle->Refresh_Battle();
 }

@@ -181,3 +181,6 @@ private:
     void giveBackLoot();
     void pickEnemy(const char* item);
 };
+
+// The battle screen's Refresh_Battle when it is loaded: the log emptied, the labels shown anew.
+void Refresh_Battle();

@@ -1,7 +1,6 @@
 // The set-up of a fight: the enemy from the catalogue, its music, the thief's mischief,
 // the enemy's introduction, the level-ups earned since the last fight, the actions of
 // the character's class and level and the player's damage range.
-#include "battle_math.h"
 #include "battle_screen.h"
 #include "enemy_catalogue.h"
 
@@ -23,21 +22,21 @@ const char* kThiefRiddle =
 
 struct Introduction {
     const char* text;
-    double life;
-    double others; // damage range and reward
+    Factor life;
+    Factor others; // damage range and reward
 };
 
 // Deadlier 4 or 5, 6 or 7, 8 or 9.
 const Introduction kIntroductions[] = {
     {"Your opponent is a veteran of many fights. He slides easily into a defensive stance and waits for you to "
      "make the first move.",
-     1.25, 1.1},
+     {125}, {110}},
     {"A strange green aura hangs about your opponent, and a Commander's medal glints at his neck. You brace "
      "yourself for a great battle and think hard about how to attack.",
-     1.66, 1.3},
+     {166}, {130}},
     {"Your foe grins at you, a black aura flickering around his weapon. You know the sign: he has joined the Dark "
      "Side, and with it he has gained incredible power.",
-     1.5, 1.5},
+     {150}, {150}},
 };
 
 const Introduction* introductionFor(int deadlier) {
@@ -76,8 +75,8 @@ void Battle::tmrbattle_Timer() {
     std::int64_t low = (static_cast<std::int64_t>(G.Strength) + 50) * G.Level;
     std::int64_t high = (static_cast<std::int64_t>(G.Strength) + 100) * G.Level;
     if (G.GoldenGloves) {
-        low = floorWhole(static_cast<double>(low) * 1.25);
-        high = floorWhole(static_cast<double>(high) * 1.25);
+        low = applyFactor(low, Factor{125}, Rounding::Down);
+        high = applyFactor(high, Factor{125}, Rounding::Down);
     }
     store(G.DamageMin, low);
     store(G.DamageMax, high);
@@ -115,9 +114,9 @@ void Battle::applyCatalogueRow(const EnemyEntry& enemy) {
 // debt, he takes nothing.
 void Battle::robPlayer() {
     Takex = static_cast<std::int16_t>(drawBelow(2));
-    double share = (10 + drawBelow(50)) / 100.0;
+    const Factor share{10 + drawBelow(50)};
     std::int32_t& purse = Takex == 0 ? G.Money : G.LifePotions;
-    Takeamount = purse > 0 ? floorWhole(share * purse) : 0;
+    Takeamount = purse > 0 ? applyFactor(purse, share, Rounding::Down) : 0;
     addTo(purse, -Takeamount);
     msgBox(Takex == 0 ? "The thief runs off with some of your money!"
                       : "The thief runs off with some of of your Life potions!");
@@ -133,10 +132,10 @@ void Battle::introduceEnemy() {
     }
     if (const Introduction* intro = introductionFor(Deadlier)) {
         appendLog(intro->text + G.NL);
-        multiplyDown(G.EnemyLife, intro->life);
-        multiplyDown(G.EnemyDamageMin, intro->others);
-        multiplyDown(G.EnemyDamageMax, intro->others);
-        multiplyDown(G.EnemyExpReward, intro->others);
+        store(G.EnemyLife, applyFactor(G.EnemyLife, intro->life, Rounding::Down));
+        store(G.EnemyDamageMin, applyFactor(G.EnemyDamageMin, intro->others, Rounding::Down));
+        store(G.EnemyDamageMax, applyFactor(G.EnemyDamageMax, intro->others, Rounding::Down));
+        store(G.EnemyExpReward, applyFactor(G.EnemyExpReward, intro->others, Rounding::Down));
         showEnemyLife(false);
     }
     Deadlier = 0;

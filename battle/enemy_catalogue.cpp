@@ -58,6 +58,8 @@ bool among(const std::string& name, std::initializer_list<const char*> names) {
 
 } // namespace
 
+std::span<const EnemyEntry> enemyCatalogue() { return kEnemies; }
+
 const EnemyEntry* findEnemy(const std::string& name) {
     for (const EnemyEntry& e : kEnemies) {
         if (name == e.name) return &e;

@@ -1,6 +1,7 @@
 #pragma once
 // The enemies the battle knows, by the exact text of EnemyName: what the set-up reads
 // (life, reward, damage range, picture, music) and what a win over them gives.
+#include <span>
 #include <string>
 
 enum class MusicGroup { A, B, C, D, Thief, Boss, Boss2 };
@@ -29,6 +30,8 @@ struct EnemyEntry {
 
 // The row whose name equals `name` exactly, or nullptr.
 const EnemyEntry* findEnemy(const std::string& name);
+// Every row, in the catalogue's order.
+std::span<const EnemyEntry> enemyCatalogue();
 
 // The battle music file for the group and the draw m (0 or 1).
 const char* battleMusicFile(MusicGroup group, int m);

@@ -1,7 +1,7 @@
 // Free battles: each "Enemies" menu item finds an enemy of its class.
-#include "battle_math.h"
 #include "battle_screen.h"
 
+#include "core/arithmetic.h"
 #include "core/game_state.h"
 
 #include "platform/dialogs.h"

@@ -1,5 +1,4 @@
 // The enemy's turn: it answers every blow of the player's, also the one that beat it.
-#include "battle_math.h"
 #include "battle_screen.h"
 #include "enemy_attacks.h"
 #include "battle_end.h"
@@ -16,8 +15,8 @@ void Battle::tmreattack_Timer() {
     if (!applyEnemyAttack()) return;
 
     // The talismans soften the blow; the armor takes what it can.
-    if (G.RingOfValor) store(G.EnemyDamage, floorWhole(G.EnemyDamage * 0.75));
-    if (G.DragonStone) store(G.EnemyDamage, floorWhole(G.EnemyDamage * 0.75));
+    if (G.RingOfValor) store(G.EnemyDamage, applyFactor(G.EnemyDamage, Factor{75}, Rounding::Down));
+    if (G.DragonStone) store(G.EnemyDamage, applyFactor(G.EnemyDamage, Factor{75}, Rounding::Down));
     if (G.ArmorStrength < G.EnemyDamage) {
         store(G.HP, static_cast<std::int64_t>(G.HP) - G.EnemyDamage + G.ArmorStrength);
         showLife();

@@ -1,6 +1,5 @@
 // Death Shock, Death Slash and Time Erase settle the fight in the click itself; the enemy
 // does not answer them.
-#include "battle_math.h"
 #include "battle_screen.h"
 #include "enemy_catalogue.h"
 #include "player_attacks.h"
@@ -50,7 +49,7 @@ void Battle::instantKill(const char* sound, const char* text, int cost) {
     appendLog(text + G.NL);
     G.EnemyLife = 0;
     showEnemyLife(false);
-    storeRounded(G.HP, G.HP * 0.5);
+    store(G.HP, applyFactor(G.HP, Factor{50}, Rounding::HalfEven));
     showLife();
     killFirstSteps();
     if (cost > 0) {
@@ -73,7 +72,12 @@ void Battle::cmdterase_Click() {
         return;
     }
     playSound("Time Erase.wav");
-    std::int64_t damage = floorWhole(rnd() * (2.0 * G.DamageMax - G.DamageMin) + 1.3 * G.DamageMin);
+    // floor(r x (2 x Max - Min) + 1.3 x Min), worked in hundredths of a point
+    const std::int64_t max = G.DamageMax;
+    const std::int64_t min = G.DamageMin;
+    const std::int64_t spread = 200 * max - 100 * min;
+    const std::int64_t drawn = floorWhole(rnd() * static_cast<double>(spread));
+    std::int64_t damage = divideRounded(drawn + 130 * min, 100, Rounding::Down);
     if (G.CrystalStaff) damage = boosted(damage);
     store(G.PlayerDamage, damage);
     store(G.EnemyDamage, floorWhole(rnd() * (static_cast<double>(G.EnemyDamageMax) - G.EnemyDamageMin) +

@@ -1,7 +1,6 @@
 // The player's turn: each attack or spell deals its blow and hands over to the enemy.
 #include "player_attacks.h"
 
-#include "battle_math.h"
 #include "battle_screen.h"
 
 #include "core/arithmetic.h"
@@ -20,31 +19,31 @@ namespace {
 const PlayerAction kSlash{
     "Drawing your sword, the ring from it being pulled out causes your enemy to halt hesitantly. During this "
     "moment, you take advantage of the enemy's surprise and bring your sword down upon his skull. You deal ",
-    1, 1, 1, Boost::Sheath, 0, 0, "slash.wav"};
+    100, 100, 100, Boost::Sheath, 0, 0, "slash.wav"};
 const PlayerAction kArrows{
     "Pulling out your bow, you quickly fit three arrows at once and loose them at the enemy. You deal ",
-    1.1, 1, 0.9, Boost::Never, 0, 0, "arrow.wav"};
+    110, 100, 90, Boost::Never, 0, 0, "arrow.wav"};
 const PlayerAction kMagicSwing{
     "Using your sword, you call upon the magic in the air to power up your sword. You unleash the magic in a wave "
     "of fury at the enemy. You deal ",
-    1.3, 0.9, 1.2, Boost::Sheath, 0, 0, "Magic Swing.wav"};
+    130, 90, 120, Boost::Sheath, 0, 0, "Magic Swing.wav"};
 const PlayerAction kSlashCombo{
     "Putting all the hours of sword practice to use, you use a series of slashes and stabs to cut up the enemy into "
     "little square pieces to be fed to the dogs. You deal ",
-    1.75, 1, 1.3, Boost::Sheath, 0, 0, "slash combo-1.wav"};
+    175, 100, 130, Boost::Sheath, 0, 0, "slash combo-1.wav"};
 const PlayerAction kLightning{
     "Lightning blazes from your hands, striking into your opponent and shocking him. You deal ",
-    1.1, 1, 0.8, Boost::Staff, 0, 0, "lightning.wav"};
+    110, 100, 80, Boost::Staff, 0, 0, "lightning.wav"};
 const PlayerAction kFireball{"Your fireball slams into the enemy, throwing him back several feet. You deal ",
-                             1.25, 1, 1, Boost::Staff, 90, 50, "fireball.wav"};
+                             125, 100, 100, Boost::Staff, 90, 50, "fireball.wav"};
 const PlayerAction kEnergyBolt{
     "Gathering up the energy in the air around, you concentrate it and strike your enemy, feeling the shock of the "
     "impact all the way through your arm. You deal ",
-    1.45, 0.9, 1.2, Boost::Staff, 700, 400, "Energy Bolt.wav"};
+    145, 90, 120, Boost::Staff, 700, 400, "Energy Bolt.wav"};
 const PlayerAction kAerir{
     "Concentrating intently, intense golden light from the sun and the rage of a thunderstorm gather in your hands. "
     "You combine them together, and send a wave of fury at your opponent. You deal ",
-    3, 1, 2.5, Boost::Staff, 6000, 3500, "aerir.wav"};
+    300, 100, 250, Boost::Staff, 6000, 3500, "aerir.wav"};
 
 // Sword Power by the sword.
 struct SwordPower {
@@ -53,16 +52,16 @@ struct SwordPower {
 };
 const SwordPower kSwordPowers[] = {
     {"Gladonthard",
-     {"Gladonthard blazes with blue fire, and you swing it, sending a sphere of fire at the enemy. You deal ", 3, 1,
-      2, Boost::Sheath, 0, 0, "sword power.wav"}},
+     {"Gladonthard blazes with blue fire, and you swing it, sending a sphere of fire at the enemy. You deal ", 300,
+      100, 200, Boost::Sheath, 0, 0, "sword power.wav"}},
     {"Uthler",
      {"Uthler blazes with yellow fire, and you swing it down on the enemy with all your strength, trying to split "
       "the enemy in two. You deal ",
-      2, 1, 3, Boost::Sheath, 0, 0, "sword power.wav"}},
+      200, 100, 300, Boost::Sheath, 0, 0, "sword power.wav"}},
     {"Valrath",
      {"Valrath blazes with black fire, and you send bolts of fire with the coldness of death at the enemy. You "
       "deal ",
-      4, 1, 1, Boost::Sheath, 0, 0, "sword power.wav"}},
+      400, 100, 100, Boost::Sheath, 0, 0, "sword power.wav"}},
 };
 
 const char* kXenirText =
@@ -71,12 +70,14 @@ const char* kXenirText =
 
 } // namespace
 
+// Worked in hundredths of a point, so the factors are exact; only the draw is fractional.
 std::int64_t rollDamage(const PlayerAction& a) {
-    double spread = a.maxFactor * G.DamageMax - a.minFactor * G.DamageMin;
-    return floorWhole(rnd() * spread + a.baseFactor * G.DamageMin);
+    const std::int64_t spread = a.maxFactor * G.DamageMax - a.minFactor * G.DamageMin;
+    const std::int64_t base = a.baseFactor * G.DamageMin;
+    return divideRounded(floorWhole(rnd() * static_cast<double>(spread)) + base, 100, Rounding::Down);
 }
 
-std::int64_t boosted(std::int64_t damage) { return floorWhole(static_cast<double>(damage) * 1.15); }
+std::int64_t boosted(std::int64_t damage) { return applyFactor(damage, Factor{115}, Rounding::Down); }
 
 int spellCost(int cost, int pendantCost) { return G.PendantOfChanneling ? pendantCost : cost; }
 

@@ -4,12 +4,13 @@
 
 enum class Boost { Never, Sheath, Staff };
 
-// The damage roll floor(r x (maxFactor x DamageMax - minFactor x DamageMin) + baseFactor x DamageMin).
+// The damage roll floor(r x (maxFactor x DamageMax - minFactor x DamageMin) + baseFactor x DamageMin),
+// the factors in hundredths (130 is x 1.3).
 struct PlayerAction {
     const char* text; // the log line, up to "You deal "
-    double maxFactor;
-    double minFactor;
-    double baseFactor;
+    std::int64_t maxFactor;
+    std::int64_t minFactor;
+    std::int64_t baseFactor;
     Boost boost;
     int cost;        // MP; 0 for a free action
     int pendantCost; // MP with the Pendant of Channeling

@@ -68,6 +68,9 @@ for mode in bare town quiet; do "$play" "$mode" 10 2>/dev/null; done | tee /dev/
            100*v["quiet","cpu_ms"]/v["quiet","wall_ms"], 100*v["bare","cpu_ms"]/v["bare","wall_ms"]
   }'
 
+echo "== Music: piece changes on the user-interface thread, idle CPU and memory of a town with its music"
+"$(dirname "$0")/music/figures.sh" 5 "$build"
+
 for b in "$build"/bench/*/bench_*; do
   case "$b" in *startup*|*bench_play|*bench_town_build) continue ;; esac
   echo "== $(basename "$b")"

@@ -1,5 +1,7 @@
 #include "arithmetic.h"
 
+#include "platform/random.h"
+
 #include <cmath>
 
 bool fits32(std::int64_t v) { return v >= kInt32Min && v <= kInt32Max; }
@@ -37,6 +39,37 @@ std::int32_t clampedProduct(std::int64_t a, std::int64_t b) {
     if (a != 0 && (b > INT64_MAX / (a < 0 ? -a : a) || b < -(INT64_MAX / (a < 0 ? -a : a))))
         return ((a < 0) != (b < 0)) ? INT32_MIN : INT32_MAX;
     return clamp32(a * b);
+}
+
+int drawBelow(int n) { return platform::randomInt(0, n); }
+
+std::int64_t floorWhole(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 9.2e18) return INT64_MAX;
+    if (v <= -9.2e18) return INT64_MIN;
+    return static_cast<std::int64_t>(std::floor(v));
+}
+
+std::int64_t divideRounded(std::int64_t numerator, std::int64_t denominator, Rounding rounding) {
+    std::int64_t quotient = numerator / denominator;
+    std::int64_t remainder = numerator % denominator;
+    if (remainder < 0) { // C++ truncates toward zero; step down to the floor
+        quotient -= 1;
+        remainder += denominator;
+    }
+    if (rounding == Rounding::Down) return quotient;
+    const std::int64_t toNext = denominator - remainder;
+    if (remainder > toNext || (remainder == toNext && quotient % 2 != 0)) return quotient + 1;
+    return quotient;
+}
+
+std::int64_t applyFactor(std::int64_t value, Factor factor, Rounding rounding) {
+    const std::int64_t f = factor.hundredths;
+    if (value != 0 && f != 0) {
+        const std::int64_t limit = INT64_MAX / (f < 0 ? -f : f);
+        if (value > limit || value < -limit) return ((value < 0) != (f < 0)) ? INT64_MIN : INT64_MAX;
+    }
+    return divideRounded(value * f, 100, rounding);
 }
 
 std::int64_t roundHalfEven(double v) {

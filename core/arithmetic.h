@@ -23,9 +23,31 @@ std::int32_t clampedProduct(std::int64_t a, std::int64_t b);
 std::int32_t clamp32(std::int64_t v);
 bool fits32(std::int64_t v);
 
+// R(n): a whole number from 0 to n - 1, the floor of random x n, from the game's one generator.
+int drawBelow(int n);
+// The greatest whole number not above v (a random draw times a whole number), held within
+// the 64-bit range; NaN gives 0.
+std::int64_t floorWhole(double v);
+
+// How a fraction becomes a whole number: the floor where a rule says "rounded down",
+// otherwise to the nearest, halves to the even neighbour.
+enum class Rounding { Down, HalfEven };
+
+// numerator / denominator worked exactly in whole numbers, then rounded; denominator > 0.
+std::int64_t divideRounded(std::int64_t numerator, std::int64_t denominator, Rounding rounding);
+
+// A fractional factor the game applies to a whole number, held exactly in hundredths:
+// x 0.7 is Factor{70}, x 1.15 is Factor{115}. Binary floating point cannot hold 0.7, and
+// floor(90 x 0.7) would come out 62 instead of 63.
+struct Factor {
+    std::int64_t hundredths;
+};
+// value x factor, exact, then rounded; a product beyond 64 bits is held at the range's end.
+std::int64_t applyFactor(std::int64_t value, Factor factor, Rounding rounding);
+
 // Rounds half to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), as fractional results stored in
 // whole-number fields are rounded. Values beyond the 64-bit range are held at its ends.
 std::int64_t roundHalfEven(double v);
-// Stores a fractional result rounded half to even.
+// Stores a fractional result rounded half to even (a number typed or read as a fraction).
 bool storeRounded(std::int32_t& field, double value);
 bool storeRounded(std::int16_t& field, double value);

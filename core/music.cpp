@@ -108,6 +108,8 @@ void Music::Form_Load() {
     midiplayer.wait = false;
     midiplayer.notify = true;
     midiplayer.deviceType = "Sequencer";
+    // A town's first piece should not wait for the sound device to open.
+    midiplayer.prepare();
     Looping = false;
 }
 

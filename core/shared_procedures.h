@@ -1,8 +1,9 @@
 #pragma once
-// The shared procedures through which the screens move the player and the game on.
-// None takes an argument or returns a result; each works on the game state.
+// The game core's shared procedures, through which the screens move the player and the game
+// on. None takes an argument or returns a result; each works on the game state. The map's own
+// (Check_For_Enemies, Add_Enemy) are in map/monsters.h, the battle's Refresh_Battle in
+// battle/battle_screen.h.
 
-// Game core
 void Go_To_Bank();       // hide the town, show the bank
 void Start_Battle();     // close the background music, show the battle screen, hide the town
 void Visit_Inn();        // a night at the inn, then the save screen
@@ -10,13 +11,6 @@ void Visit_Apothecary(); // buy potions
 void Leave_Underworld(); // back from the dead to Location
 void Open_Save_Menu();   // show the save screen
 void Play_Town_Music();  // a random piece of the Location town
-
-// Town map engine
-void Check_For_Enemies(); // a monster beside the character starts a battle
-void Add_Enemy();         // places one monster of class Difficulty
-
-// Battle
-void Refresh_Battle();    // re-captions the battle screen's labels
 
 // Town quests (the slot is in core)
 void After_Battle();      // after a won fight not begun from the free-battle menu; runs what the

@@ -6,7 +6,6 @@
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 #include "core/number_input.h"
-#include "core/shared_procedures.h"
 #include "map/monsters.h"
 
 #include "platform/dialogs.h"

@@ -2,8 +2,8 @@
 // Map rows 1 to 35 within the width of row 1.
 #include "monsters.h"
 
+#include "core/arithmetic.h"
 #include "core/game_state.h"
-#include "core/shared_procedures.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -18,8 +18,6 @@ constexpr int kSearchRows = 35;
 // Tries before the placer stops drawing and picks among the ground cells directly. A town
 // needs a handful; the stone circle about ten.
 constexpr int kTriesBeforeScan = 400;
-
-int drawBelow(int n) { return static_cast<int>(std::floor(platform::rnd() * n)); }
 
 // Every cell the random search can land on and keep: ground within rows 1 to 35 and the
 // columns 1 to the width of row 1.

@@ -4,7 +4,6 @@
 
 #include "core/fight_start.h"
 #include "core/game_state.h"
-#include "core/shared_procedures.h"
 
 namespace {
 

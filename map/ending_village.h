@@ -18,7 +18,6 @@ public:
     // the innkeeper, facing right.
     void writeVillage();
     void Draw_Position() { view.Draw_Position(); }
-    void Blue() { view.Blue(); }
 
     static const std::vector<std::string>& rows();
     static const std::vector<LetterPicture>& letters();

@@ -51,7 +51,7 @@ void MapView::design() {
     background_ = platform::Image(kCell, kCell, owner_->backColor());
 }
 
-void MapView::Blue() { owner_->drawPicture(*black_, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell); }
+void MapView::paintBlack() { owner_->drawPicture(*black_, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell); }
 
 platform::PictureBox* MapView::sprite() const {
     const bool knight = G.CharType == "Knight";
@@ -87,10 +87,10 @@ void MapView::Draw_Position() {
             const std::int64_t y = std::int64_t{G.Char_Y} + G.View_Y;
             const std::int64_t x = std::int64_t{G.Char_X} + G.View_X;
             bool outside = false;
-            if (y < 1) { Blue(); outside = true; }
-            if (x < 1) { Blue(); outside = true; }
-            if (x > width) { Blue(); outside = true; }
-            if (y > kLastTownRow) { Blue(); outside = true; }
+            if (y < 1) { paintBlack(); outside = true; }
+            if (x < 1) { paintBlack(); outside = true; }
+            if (x > width) { paintBlack(); outside = true; }
+            if (y > kLastTownRow) { paintBlack(); outside = true; }
             const char letter = cellAt(cellIndex(y + 1), cellIndex(x + 1));
             if (G.View_X == 0 && G.View_Y == 0) {
                 centreOutside = outside;

@@ -22,8 +22,8 @@ public:
 
     // Redraws the whole view from Map, the character's place, Facing, FacingSide and CharType.
     void Draw_Position();
-    // Paints imgblack at the view cell View_X, View_Y.
-    void Blue();
+    // Paints imgblack at the view cell View_X, View_Y: a cell off the map.
+    void paintBlack();
 
     // The picture control that shows the letter, or nullptr when the letter has none here.
     platform::PictureBox* pictureFor(char letter) const;

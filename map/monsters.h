@@ -14,6 +14,11 @@ const char* monsterClass(const std::string& difficulty);
 
 inline bool isGroundLetter(char letter) { return letter >= 'A' && letter <= 'D'; }
 
+// The encounter check, after every step: a monster beside the character starts a battle.
+void Check_For_Enemies();
+// Places one monster of the class Difficulty names on a random ground cell.
+void Add_Enemy();
+
 // How many cells Add_Enemy can place a monster on now: ground in Map rows 1 to 35 within the
 // width of row 1.
 int freeGroundCells();

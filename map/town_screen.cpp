@@ -1,11 +1,11 @@
 #include "town_screen.h"
 
 #include "cells.h"
+#include "monsters.h"
 
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 #include "core/screen_names.h"
-#include "core/shared_procedures.h"
 #include "platform/random.h"
 #include "platform/screens.h"
 

@@ -60,7 +60,6 @@ public:
 
     void Init_Game();
     void Draw_Position() { view.Draw_Position(); }
-    void Blue() { view.Blue(); }
     void Talk_To_Others();
     void tmrmover_Timer();
     // Sets the wind token loose from its start; its first tick puts it on the map.

@@ -45,6 +45,8 @@ void MidiDevice::command(const std::string& cmd) {
     }
 }
 
+void MidiDevice::prepare() { audio().prepare(); }
+
 void MidiDevice::deliverDone(int code) {
     if (!open_ || !form().loaded()) return;
     if (notify && onDone) onDone(code);

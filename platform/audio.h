@@ -22,6 +22,9 @@ public:
     std::string deviceType;
     std::string fileName;
     void command(const std::string& cmd);
+    // Gets the sound device ready in the background, so that the first piece starts
+    // without a wait; nothing is heard and no command changes.
+    void prepare();
     bool isOpen() const { return open_; }
     std::function<void(int code)> onDone;
     void reset() override;
@@ -53,6 +56,8 @@ public:
     virtual ~AudioBackend() = default;
     // Opens `name` from the sounds folder for the device; false when it cannot be opened.
     virtual bool open(MidiDevice& device, const std::string& name) = 0;
+    // Starts what the first sound needs, without waiting for it; a back end may do nothing.
+    virtual void prepare() {}
     virtual void play(MidiDevice& device) = 0;
     virtual void rewind(MidiDevice& device) = 0;
     virtual void stop(MidiDevice& device) = 0;

@@ -10,7 +10,7 @@ namespace platform {
 std::string dataFolder();
 void setDataFolder(const std::string& folder);
 
-// The folder the executable lives in (the original's "program folder").
+// The folder the executable lives in.
 std::string programFolder();
 
 // The player's own folder for saved games (XDG data home, varnholm/saves); created on demand.

@@ -61,7 +61,8 @@ const TownFolk kTownFolk[] = {
      nullptr, nullptr, false,
      "The banker says, 'Come again! Have a good day, sir.' Naming of Town Info: Stonehenge sound familiar?"},
     {screens::Ogrin, '8', '9', '7', "The doors opens silently. Strange.", kThanksForBusiness,
-     "Ogrin was a dragon, one of the first creatures made up for a role-playing game played with friends.",
+     "Ogrin was a dragon, the first creation in a role-playing game once played with friends over instant "
+     "messaging.",
      false, &GameState::DragonStone, "imgstone", true, nullptr},
 };
 

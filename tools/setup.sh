@@ -14,6 +14,7 @@ play_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  fluidsynth vorbis-tools
   fonts-comic-neue fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
@@ -73,7 +74,8 @@ case "$mode" in
   bench)
     install_packages "${test_packages[@]}" "${bench_packages[@]}"
     cd "$root"
-    cmake --preset release >/dev/null
+    # Every benchmark, the walkthroughs' too (which builds the tests' player); "play" switches it off again.
+    cmake --preset release -DVARNHOLM_BENCH_WALKTHROUGH=ON >/dev/null
     cmake --build --preset release -j "$jobs"
     "$root/bench/run.sh" "$root/build/release"
     ;;

@@ -2,7 +2,6 @@
 // character that stays for good.
 #include "underworld_screen.h"
 
-#include "battle/battle_math.h"
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 
@@ -30,11 +29,11 @@ void losePotionsAndHalfTheMoney() {
     G.LifePotions = 0;
     G.MagicPotions = 0;
     G.RefillingPotions = 0;
-    multiplyDown(G.Money, 0.5);
+    store(G.Money, applyFactor(G.Money, Factor{50}, Rounding::Down));
 }
-void multiplyArms(double factor) {
-    multiplyDown(G.WeaponPower, factor);
-    multiplyDown(G.ArmorStrength, factor);
+void multiplyArms(Factor factor) {
+    store(G.WeaponPower, applyFactor(G.WeaponPower, factor, Rounding::Down));
+    store(G.ArmorStrength, applyFactor(G.ArmorStrength, factor, Rounding::Down));
 }
 
 // The objects by their place in the list; the draw c chooses the favourable outcome (0) or
@@ -65,10 +64,10 @@ const std::array<RoomObject, 8> kObjects = {{
     // Bottle with Blue Fire
     {{"Pelositpr says, 'This bottle contains the freezing flame! May it increase your weapon power with the power "
       "of icy fire.",
-      [] { multiplyArms(1.25); }},
+      [] { multiplyArms(Factor{125}); }},
      {"Pelositpr says, 'This flame enhances your weapons and armor. However, it dislikes you and will harm them "
       "instead.",
-      [] { multiplyArms(0.7); }}},
+      [] { multiplyArms(Factor{70}); }}},
     // Block of Ice
     {{"Pelositpr says, 'Why, you must be thirsty! Excuse me poor manners as a host. Please take this block of ice to "
       "quench your thirst.'",
@@ -125,11 +124,11 @@ const std::array<Outcome, 10> kSwordOutcomes = {{
      losePotionsAndHalfTheMoney},
     {"The sword flashes, and you feel nothing! Pelositpr says, 'It seems the sword has taken a liking to you. It has "
      "multiplied the strength of your armor and weapons by 1.5!",
-     [] { multiplyArms(1.5); }},
+     [] { multiplyArms(Factor{150}); }},
     {"The sword flashes, and you feel a strange feeling, but you don't think it is bad. Pelositpr says, 'Ah, this is "
      "very rare. The sword has given you strength, money, weapons, armor, and experience!",
      [] {
-         multiplyArms(1.1);
+         multiplyArms(Factor{110});
          addTo(G.Experience, 2000);
          addTo(G.Strength, 10);
          addTo(G.Money, 20000);

@@ -3,7 +3,6 @@
 #include "riddles.h"
 #include "underworld_screen.h"
 
-#include "battle/battle_math.h"
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 #include "core/text.h"

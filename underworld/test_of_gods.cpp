@@ -3,7 +3,6 @@
 #include "gods.h"
 #include "underworld_screen.h"
 
-#include "battle/battle_math.h"
 #include "core/arithmetic.h"
 #include "core/game_state.h"
 #include "core/text.h"
@@ -26,7 +25,7 @@ void Underworld::cmdtest_Click() {
             return;
         }
         if (wrong == 3) {
-            store(G.Level, std::max<std::int64_t>(floorWhole(G.Level * 0.8), 1));
+            store(G.Level, std::max<std::int64_t>(applyFactor(G.Level, Factor{80}, Rounding::Down), 1));
             msgBox("Pelositpr says, 'What is wrong? Haven't you paid respect to the Gods?? They take anger at your "
                    "purported knowledge. Try again!' You've lost a few levels!");
             wrong = 4;

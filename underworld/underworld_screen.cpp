@@ -3,7 +3,7 @@
 #include "gods.h"
 #include "narration.h"
 
-#include "battle/battle_math.h"
+#include "core/arithmetic.h"
 #include "core/game_state.h"
 #include "core/screen_names.h"
 #include "core/shared_procedures.h"

@@ -10,7 +10,8 @@
 #include "core/register_screens.h"
 #include "map/register_screens.h"
 
-#include "platform/dialogs.h"
+#include "bench/common/start_game.h"
+
 #include "platform/files.h"
 #include "platform/qt/run.h"
 #include "platform/screens.h"
@@ -85,13 +86,7 @@ int town(const char* mode, bool sound, int ms) {
     registerMapScreens();
     registerBattleScreens();
     platform::QtSession session(false, sound);
-    auto& boxes = static_cast<platform::ScriptedDialogs&>(platform::dialogs());
-    boxes.acceptUnscriptedMessages = true;
-    boxes.input("Bench");
-    platform::Form& title = platform::screen("Introduction");
-    title.show();
-    title.button("Command1").click();
-    title.button("cmdstart").click();
+    startBenchGame();
     platform::screen("Townselection").button("cmddalmuth").click();
     idle(mode, ms);
     return 0;

@@ -22,7 +22,7 @@ MixerApi* load() {
               bind(lib, api.AllocateChannels, "Mix_AllocateChannels") &&
               bind(lib, api.HookMusicFinished, "Mix_HookMusicFinished") && bind(lib, api.HaltMusic, "Mix_HaltMusic") &&
               bind(lib, api.FreeMusic, "Mix_FreeMusic") && bind(lib, api.LoadMUS, "Mix_LoadMUS") &&
-              bind(lib, api.PlayingMusic, "Mix_PlayingMusic") && bind(lib, api.PlayMusic, "Mix_PlayMusic") &&
+              bind(lib, api.PlayingMusic, "Mix_PlayingMusic") && bind(lib, api.MusicDuration, "Mix_MusicDuration") && bind(lib, api.PlayMusic, "Mix_PlayMusic") &&
               bind(lib, api.RewindMusic, "Mix_RewindMusic") && bind(lib, api.LoadWAV_RW, "Mix_LoadWAV_RW") &&
               bind(lib, api.PlayChannelTimed, "Mix_PlayChannelTimed") && bind(lib, api.HaltChannel, "Mix_HaltChannel") &&
               bind(lib, api.FreeChunk, "Mix_FreeChunk");

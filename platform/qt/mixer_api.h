@@ -23,6 +23,7 @@ struct MixerApi {
     decltype(&Mix_FreeMusic) FreeMusic;
     decltype(&Mix_LoadMUS) LoadMUS;
     decltype(&Mix_PlayingMusic) PlayingMusic;
+    decltype(&Mix_MusicDuration) MusicDuration;
     decltype(&Mix_PlayMusic) PlayMusic;
     decltype(&Mix_RewindMusic) RewindMusic;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW;

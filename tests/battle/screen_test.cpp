@@ -4,7 +4,7 @@
 
 #include "core/music.h"
 #include "core/status.h"
-#include "core/shared_procedures.h"
+#include "battle/battle_screen.h"
 
 TEST_F(BattleTest, LoadingClosesTheBackgroundMusicAndHidesItsScreen) {
     auto& music = platform::screenAs<Music>("Music");

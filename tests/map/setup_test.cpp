@@ -4,7 +4,6 @@
 
 #include "map/monsters.h"
 
-#include "core/shared_procedures.h"
 
 #include <algorithm>
 #include <map>

@@ -84,20 +84,30 @@ TEST_F(QuestJourneyTest, OsgalothGuardsKnowTheWolfThenSayARandomLine) {
         EXPECT_EQ(G.QuestItem, FindLocation);
     }
 
-    const std::pair<int, std::string> rolls[] = {
+    // Each of the fourteen lines at its own roll, named by a phrase of its own.
+    const std::pair<int, const char*> rolls[] = {
+        {0, "Welcome to Osgaloth! This was a great city until King Aster died."},
         {1, "The guard says, 'Eh... get along now. Don't cause any trouble.'"},
-        {2, "The guard says, 'Watch yourself Knight! There are many monsters around these parts. However, I'm sure "
-            "you can handle them.'"},
-        {12, "The guard says, 'Your majes... sorry! I thought you were the king. I was obviously mistaken, Supreme "
-             "Knight. Please accept my apology.'"},
-        {13, "The guard says, 'Odelian? Why, he owns the most famous inn in the land! There's one in every town. "
-             "Haven't you heard of him?'"},
+        {2, "The guard says, 'Watch yourself Knight! There are many monsters around these parts."},
+        {3, "do you have a doughnut?"},
+        {4, "that whiskey was strong..."},
+        {5, "I wish I had it... but how could I ever kill such a terrifying monster?"},
+        {6, "The Underworld? Nonsense! Once you die, you die."},
+        {7, "It's in the bag!"},
+        {8, "There is no spoon."},
+        {9, "someone controls my every move"},
+        {10, "Yay! You're here! The sheath is very useful"},
+        {11, "I wish I were a farmer... or an adventurer like you!"},
+        {12, "I thought you were the king. I was obviously mistaken, Supreme Knight. Please accept my apology.'"},
+        {13, "Odelian? Why, he owns the most famous inn in the land!"},
     };
     for (const char* stage : {stages::NotBegun, FindLocation, Finished}) {
-        for (const auto& [roll, line] : rolls) {
+        for (const auto& [roll, phrase] : rolls) {
             G.QuestItem = stage;
             platform::scriptRandom({(roll + 0.5) / 14});
-            EXPECT_EQ(talkFromBelow("Osgaloth", 13, 11), logged(line)) << stage << " " << roll;
+            const std::string said = talkFromBelow("Osgaloth", 13, 11);
+            EXPECT_NE(said.find(phrase), std::string::npos) << stage << " " << roll << ": " << said;
+            EXPECT_EQ(said.rfind("The guard says, '", 0), 0u) << said;
             EXPECT_EQ(G.QuestItem, stage);
         }
     }

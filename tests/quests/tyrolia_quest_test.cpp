@@ -59,25 +59,41 @@ TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
 
 TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
     arriveStrongIn("Tyrolia");
+    // Each line at its own roll, named by a phrase of its own; the guards answer the same at
+    // every stage, two of them take turns.
+    const char* const guardPhrases[7] = {
+        "Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. Be sure to follow the laws.",
+        "The guard says, 'Nice weather out today.'",
+        "The guard says, 'Who do you think you are?? Carry on, don't bother me.'",
+        "The guard says, 'Ah... if only I could get some of the royal food from that chef...'",
+        "100 coins a day! What an outrageous minimum salary.",
+        "All the great warriors have left to fight Polyform.",
+        "The guard says, 'I wonder how the king closed up the route to the prison. He must have some secret powers!'",
+    };
     for (const char* stage : {stages::NotBegun, GotPill, Done}) {
-        G.QuestItem = stage;
-        platform::scriptRandom({6.5 / 7});
-        EXPECT_EQ(talkFromBelow("Tyrolia", 15, 21),
-                  logged("The guard says, 'I wonder how the king closed up the route to the prison. He must have "
-                         "some secret powers!'"))
-            << stage;
-        platform::scriptRandom({0.5 / 7});
-        EXPECT_EQ(talkFromBelow("Tyrolia", 15, 13),
-                  logged("The guard says, 'Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. "
-                         "Be sure to follow the laws.'"));
+        for (int roll = 0; roll < 7; ++roll) {
+            G.QuestItem = stage;
+            platform::scriptRandom({(roll + 0.5) / 7});
+            const std::string said = talkFromBelow("Tyrolia", 15, roll % 2 == 0 ? 21 : 13);
+            EXPECT_NE(said.find(guardPhrases[roll]), std::string::npos) << stage << " " << roll << ": " << said;
+        }
     }
+    const char* const chefPhrases[6] = {
+        "The chef says, 'Must... beat... eggs... Enormous omelette for the king!'",
+        "You watch the chef slice two heads of cabbage into slivers in seconds.",
+        "The chef says, 'Out of my way! I need to sauté!'",
+        "The chef says, 'ACHH!!! My gravy has lumps! It's even clear, too!! The king will kill me!'",
+        "You accidentally tip a salt shaker into a pot of soup.",
+        "The chef says, 'Coq au Vin... the supreme dish. The king would certainly enjoy that tonight!'",
+    };
     for (const char* stage : {stages::NotBegun, GetPill, FightDeathKnight}) {
-        G.QuestItem = stage;
-        platform::scriptRandom({3.5 / 6});
-        EXPECT_EQ(talkFromBelow("Tyrolia", 13, 22),
-                  logged("The chef says, 'ACHH!!! My gravy has lumps! It's even clear, too!! The king will kill me!'"))
-            << stage;
-        EXPECT_EQ(G.QuestItem, stage);
+        for (int roll = 0; roll < 6; ++roll) {
+            G.QuestItem = stage;
+            platform::scriptRandom({(roll + 0.5) / 6});
+            const std::string said = talkFromBelow("Tyrolia", 13, 22);
+            EXPECT_NE(said.find(chefPhrases[roll]), std::string::npos) << stage << " " << roll << ": " << said;
+            EXPECT_EQ(G.QuestItem, stage);
+        }
     }
     // With the pill in hand a chef draws no line: the pill goes into the soup.
     G.QuestItem = GotPill;

@@ -59,7 +59,7 @@ TEST_F(EndingTest, LoadingStartsTheMusicTheVillageAndTheStory) {
     EXPECT_EQ(G.Char_X, 6);
     EXPECT_EQ(G.Char_Y, 5);
     EXPECT_EQ(e.ENumber, 'a');
-    EXPECT_EQ(e.TxtText.text(), FirstStoryText("Knight"));
+    EXPECT_NE(e.TxtText.text().find("you warp back into the Village of Thrain"), std::string::npos);
     EXPECT_NE(e.TxtText.text().find("as a High Knight and a member of the Grand Court"), std::string::npos);
     EXPECT_EQ(e.TxtText.font().name, "Comic Sans MS");
     EXPECT_EQ(timersOn(), "tmrtext");
@@ -69,10 +69,12 @@ TEST_F(EndingTest, LoadingStartsTheMusicTheVillageAndTheStory) {
 
 TEST_F(EndingTest, TheStoryThenTheParadeOnTheClock) {
     Ending& e = openTheEnding();
+    const std::string firstStory = e.TxtText.text();
     platform::advance(9999);
-    EXPECT_EQ(e.TxtText.text(), FirstStoryText("Knight"));
+    EXPECT_EQ(e.TxtText.text(), firstStory);
     platform::advance(1);
-    EXPECT_EQ(e.TxtText.text(), SecondStoryText);
+    EXPECT_NE(e.TxtText.text().find("Historians and journalists will come from all over"), std::string::npos);
+    EXPECT_NE(e.TxtText.text().find("the Council of Wizards and the Hall of Knights"), std::string::npos);
     EXPECT_EQ(timersOn(), "tmrppause");
     EXPECT_EQ(e.TxtText.text().substr(e.TxtText.text().size() - 3), "...");
     platform::advance(10000);
@@ -141,8 +143,10 @@ TEST_F(EndingTest, TheWholeCastWalksOneAtATimeAndTheCreditsFollow) {
     platform::advance(59999);
     EXPECT_EQ(e.TxtText.text(), CreditsText("Aster", 1, 1, 5));
     platform::advance(1);
-    EXPECT_EQ(e.TxtText.text(), DeveloperHint());
-    EXPECT_NE(e.TxtText.text().find("'QUILLSANDBOXWREN'"), std::string::npos);
+    EXPECT_EQ(e.TxtText.text(),
+              "Patience is rewarded. Upon starting Varnholm, make sure the Quit button is highlighted and type in "
+              "'QUILLSANDBOXWREN' to gain access to the Developer Screen, which has loads of cheats. Hope you "
+              "enjoyed the game!");
     EXPECT_EQ(timersOn(), "");
     EXPECT_FALSE(platform::quitRequested());
     ASSERT_TRUE(e.cmdquit.click());

@@ -71,6 +71,8 @@ TEST_F(FinalRoomTest, EachObjectAtItsDraw) {
         {"orange, bad, none", Orange, 1, [](Stats& s) { s.LifePotions = 0; }, same, "poor health"},
         {"bottle, good", Bottle, 0, same, [](Stats& s) { s.WeaponPower = 18, s.ArmorStrength = 25; }, "freezing flame"},
         {"bottle, bad", Bottle, 1, same, [](Stats& s) { s.WeaponPower = 10, s.ArmorStrength = 14; }, "dislikes you"},
+        {"bottle, bad, exact tenths", Bottle, 1, [](Stats& s) { s.WeaponPower = 90, s.ArmorStrength = 170; },
+         [](Stats& s) { s.WeaponPower = 63, s.ArmorStrength = 119; }, "dislikes you"},
         {"ice, good", Ice, 0, same, same, "quench your thirst.'"},
         {"ice, bad", Ice, 1, same, same, "quench your thirst.'"},
         {"pen, good", Pen, 0, same, [](Stats& s) { s.Experience = 30; }, "you gain experience."},
@@ -135,7 +137,15 @@ TEST_F(FinalRoomTest, TheSwordCannotTakeTheLastLevel) {
 }
 
 TEST_F(FinalRoomTest, TheBowGivesAHintOfItsOwnDraw) {
-    std::vector<std::string> hints;
+    // One phrase of each hint, by the bow's draw.
+    const char* const phrases[6] = {
+        "The higher your strength, the more challenges you can get through",
+        "a file is made that opens in a plain text editor",
+        "you start with a fourth of your maximum life",
+        "Some monsters are found only in the towns.",
+        "5000 damage gives 5000 experience",
+        "The file holds checks that catch changes",
+    };
     for (int b = 0; b < 6; ++b) {
         SCOPED_TRACE(startCase("bow draw " + std::to_string(b)));
         reachTheFinalRoom();
@@ -144,12 +154,10 @@ TEST_F(FinalRoomTest, TheBowGivesAHintOfItsOwnDraw) {
         boxes().ok(kBowMessage);
         ASSERT_TRUE(underworld().lstmain.choose(Bow));
         EXPECT_EQ(now(), start);
-        hints.push_back(underworld().lblmain.caption());
+        EXPECT_NE(underworld().lblmain.caption().find(phrases[b]), std::string::npos)
+            << b << ": " << underworld().lblmain.caption();
         EXPECT_EQ(onView(), "cmdleave");
     }
-    EXPECT_NE(hints[1].find("plain text editor"), std::string::npos);
-    EXPECT_NE(hints[4].find("5000 damage gives 5000 experience"), std::string::npos);
-    EXPECT_NE(hints[5].find("checks"), std::string::npos);
 }
 
 TEST_F(FinalRoomTest, TheTableShowsNineObjectsAndTheListOffersEight) {

@@ -130,14 +130,22 @@ TEST_F(UnderworldTest, TheProphetGivesOneHintAVisitByTheClass) {
     struct Case {
         const char* charType;
         int hint;
-        const char* expected; // nullptr: the narration stays as it was
+        const char* phrase; // nullptr: the narration stays as it was
     };
+    // One row a roll, each named by a phrase of its hint; the first hint has a form for each class.
     const Case cases[] = {
-        {"Knight", 0, narration::ProphetHint(0, "Knight")},
-        {"Wizard", 0, narration::ProphetHint(0, "Wizard")},
+        {"Knight", 0, "the Sheath of King Aster, the Golden Gloves of Combat, and the all-powerful Xenir Sword. "
+                      "The Crystal Staff and the Pendant of Channeling will do you no good."},
+        {"Wizard", 0, "the Crystal Staff, the Pendant of Channeling, and the all-powerful Xenir Sword. The Sheath of "
+                      "King Aster and the Golden Gloves of Combat will do you no good."},
         {"Stranger", 0, nullptr},
-        {"Knight", 7, narration::ProphetHint(7, "Wizard")},
-        {"Wizard", 3, narration::ProphetHint(3, "Knight")},
+        {"Knight", 1, "never meet while gaining experience in the free battles"},
+        {"Wizard", 2, "You must know the names and the symbols of the gods"},
+        {"Knight", 3, "Beware the Reaper and the Death Knight."},
+        {"Wizard", 4, "find the place of each town's talisman"},
+        {"Knight", 5, "a high level or the Xenir Sword is a necessity"},
+        {"Wizard", 6, "a very evil character would join Polyform"},
+        {"Knight", 7, "his name is LaBan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(std::string(c.charType) + " " + std::to_string(c.hint)));
@@ -147,7 +155,11 @@ TEST_F(UnderworldTest, TheProphetGivesOneHintAVisitByTheClass) {
         platform::scriptRandom({pick(c.hint, 8)});
         ASSERT_TRUE(u.Command2.click());
         EXPECT_EQ(u.Prophet, std::to_string(c.hint));
-        EXPECT_EQ(u.lblmain.caption(), c.expected ? c.expected : narration::Gatekeeper);
+        if (c.phrase) {
+            EXPECT_NE(u.lblmain.caption().find(c.phrase), std::string::npos) << u.lblmain.caption();
+        } else {
+            EXPECT_EQ(u.lblmain.caption(), narration::Gatekeeper);
+        }
         EXPECT_EQ(onView(), "cmdgotown");
         u.cmdgotown.click();
         EXPECT_EQ(u.lblmain.caption(), narration::BackOutsideHouseGone);
@@ -157,11 +169,6 @@ TEST_F(UnderworldTest, TheProphetGivesOneHintAVisitByTheClass) {
         EXPECT_EQ(u.lblmain.caption(), narration::BackOutsideHouseGone) << "every return after the hint";
         EXPECT_FALSE(u.Command2.visible());
     }
-    const std::string knight = narration::ProphetHint(0, "Knight");
-    const std::string wizard = narration::ProphetHint(0, "Wizard");
-    EXPECT_NE(knight.find("Sheath of King Aster, the Golden Gloves of Combat, and the all-powerful"), std::string::npos);
-    EXPECT_NE(wizard.find("The Sheath of King Aster and the Golden Gloves of Combat will do you no good"),
-              std::string::npos);
 }
 
 TEST_F(UnderworldTest, TheProphetsHouseIsBackAtTheNextVisit) {

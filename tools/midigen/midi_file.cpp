@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 void MidiTrack::note(std::uint32_t start, std::uint32_t length, int channel, int key, int velocity)
@@ -42,7 +44,7 @@ void putVarLen(std::vector<std::uint8_t>& out, std::uint32_t value)
         out.push_back(stack[--n]);
 }
 
-void putBE(std::ofstream& out, std::uint32_t value, int bytes)
+void putBE(std::ostream& out, std::uint32_t value, int bytes)
 {
     for (int i = bytes - 1; i >= 0; --i)
         out.put(char((value >> (8 * i)) & 0xFF));
@@ -61,9 +63,7 @@ int rank(const MidiEvent& e)
 
 void writeMidiFile(const std::string& path, int ticksPerQuarter, std::vector<MidiTrack> tracks, std::uint32_t endTick)
 {
-    std::ofstream out(path, std::ios::binary);
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
+    std::ostringstream out;
     out.write("MThd", 4);
     putBE(out, 6, 4);
     putBE(out, 1, 2);
@@ -89,4 +89,15 @@ void writeMidiFile(const std::string& path, int ticksPerQuarter, std::vector<Mid
         putBE(out, static_cast<std::uint32_t>(data.size()), 4);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     }
+    // A file that comes out the same is left untouched, so what is made from it (the
+    // rendered music) is not made again.
+    const std::string bytes = out.str();
+    std::ifstream old(path, std::ios::binary);
+    if (old && std::string(std::istreambuf_iterator<char>(old), {}) == bytes)
+        return;
+    old.close();
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
 }
