@@ -5,13 +5,58 @@ build="${1:-build/release}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-echo "== Start-up: process start to the title screen's first paint, beside a bare Qt window"
-csv="$(mktemp)"
-hyperfine --warmup 3 --runs 30 --export-csv "$csv" \
-  -n bare "$build/bench/startup/bench_bare_startup" \
-  -n title "$build/bench/startup/bench_title_startup"
-awk -F, 'NR>1 { mean[$1]=$2 } END { printf "title / bare = %.2f (goal: at most 1.30)\n", mean["title"]/mean["bare"] }' "$csv"
-rm -f "$csv"
+# Runs the programs in turns, `runs` times each: run "name=program" ... prints, for each, its
+# wall time in ms as min / median / max, and the ratio of each median to the first one's.
+in_turns() {
+  local runs="$1"; shift
+  local times; times="$(mktemp)"
+  for ((i = 0; i < runs; i++)); do
+    for named in "$@"; do
+      local start="$EPOCHREALTIME"
+      "${named#*=}" >/dev/null 2>&1
+      echo "${named%%=*} $start $EPOCHREALTIME" >>"$times"
+    done
+  done
+  for named in "$@"; do
+    local name="${named%%=*}"
+    awk -v n="$name" '$1 == n { print ($3 - $2) * 1000 }' "$times" | sort -n | awk -v n="$name" '
+      { v[NR] = $1 } END { printf "%s %.2f %.2f %.2f\n", n, v[1], v[int((NR + 1) / 2)], v[NR] }'
+  done | awk 'NR == 1 { first = $1; base = $3 }
+              { printf "%-8s %8.2f / %8.2f / %8.2f ms   %s / %s = %.2f\n", $1, $2, $3, $4, $1, first, $3 / base }'
+  rm -f "$times"
+}
+
+# Instructions a program runs (all of it, or only inside the functions matching `collect`), by
+# callgrind: instructions "program args..." | instructions --collect=PATTERN "program args..."
+instructions() {
+  local collect=()
+  if [[ "$1" == --collect=* ]]; then collect=(--collect-atstart=no "--toggle-collect=${1#--collect=}"); shift; fi
+  local out; out="$(mktemp)"
+  # shellcheck disable=SC2086
+  valgrind --tool=callgrind "${collect[@]}" --callgrind-out-file="$out" $1 >/dev/null 2>&1
+  awk '/^(summary|totals):/ { print $2; exit }' "$out"
+  rm -f "$out"
+}
+have_callgrind() { command -v valgrind >/dev/null; }
+
+echo "== Start-up: process start to the title screen's first paint, beside a bare Qt window (30 runs in turns)"
+in_turns 30 "bare=$build/bench/startup/bench_bare_startup" "title=$build/bench/startup/bench_title_startup"
+echo "goal: title / bare at most 1.10"
+if have_callgrind; then
+  bare_ir="$(instructions "$build/bench/startup/bench_bare_startup")"
+  title_ir="$(instructions "$build/bench/startup/bench_title_startup")"
+  awk -v b="$bare_ir" -v t="$title_ir" 'BEGIN { printf "instructions: title %d, bare %d, title / bare = %.3f\n", t, b, t / b }'
+fi
+
+echo "== Town build: a town's load and first paint under Qt, beside a bare window of its size (in turns)"
+"$build/bench/town_build/bench_town_build"
+if have_callgrind; then
+  builds=20
+  town_ir="$(instructions --collect='*buildOnce*' "$build/bench/town_build/bench_town_build count town $builds")"
+  bare_ir="$(instructions --collect='*buildOnce*' "$build/bench/town_build/bench_town_build count bare $builds")"
+  awk -v b="$bare_ir" -v t="$town_ir" -v n="$builds" 'BEGIN {
+    printf "instructions per build (Dalmuth): town %d, bare window %d, town / bare = %.2f\n", t / n, b / n, t / b }'
+fi
 
 echo "== In play: a town standing idle for 10 s (timers and music running), beside a bare Qt window"
 play="$build/bench/play/bench_play"
@@ -27,7 +72,7 @@ echo "== Music: piece changes on the user-interface thread, idle CPU and memory 
 "$(dirname "$0")/music/figures.sh" 5 "$build"
 
 for b in "$build"/bench/*/bench_*; do
-  case "$b" in *startup*|*bench_play) continue ;; esac
+  case "$b" in *startup*|*bench_play|*bench_town_build) continue ;; esac
   echo "== $(basename "$b")"
   "$b"
 done

@@ -15,6 +15,7 @@ Form::Form(std::string name) : name_(std::move(name)) {}
 Form::~Form() {
     forgetPaint(*this);
     view_.reset();
+    closedView_.reset();
     // Controls are members of the derived screen and are already gone.
 }
 
@@ -34,12 +35,9 @@ void Form::loadNow() {
     focus_ = nullptr;
     visible_ = false;
     loaded_ = true;
-    surface_ = Image(std::max(clientWidth_, 1), std::max(clientHeight_, 1), back_);
+    surface_ = Image(); // made afresh at the first drawing
     surfaceDrawn_ = false;
     design();
-    if (surface_.width != clientWidth_ || surface_.height != clientHeight_) {
-        surface_ = Image(std::max(clientWidth_, 1), std::max(clientHeight_, 1), back_);
-    }
     // Timers laid out switched on start now that the screen is loaded.
     for (Control* c : controls_) {
         if (c->kind() == ControlKind::Timer && c->enabled()) timerSwitched(static_cast<Timer&>(*c));
@@ -51,7 +49,9 @@ void Form::loadNow() {
             break;
         }
     }
-    if (Backend* b = backend()) view_ = b->createView(*this);
+    if (closedView_ && closedView_->reopen()) view_ = std::move(closedView_);
+    else if (Backend* b = backend()) view_ = b->createView(*this);
+    closedView_.reset();
     Form_Load();
 }
 
@@ -70,12 +70,13 @@ void Form::hide() {
     if (!loaded_ || !visible_) return;
     visible_ = false;
     if (view_) view_->hidden();
-    repaintShownScreens(this);
+    repaintScreensUnder(*this, windowArea());
 }
 
 void Form::unload() {
     if (!loaded_) return;
     Form_Unload();
+    const bool wasVisible = visible_;
     loaded_ = false;
     visible_ = false;
     for (Control* c : controls_) {
@@ -87,11 +88,13 @@ void Form::unload() {
         }
     }
     focus_ = nullptr;
+    const std::optional<Rect> area = windowArea();
     if (view_) {
         view_->hidden();
-        view_.reset(); // the back end defers destroying the window itself
+        view_->closed();
+        closedView_ = std::move(view_);
     }
-    repaintShownScreens(this);
+    if (wasVisible) repaintScreensUnder(*this, area); // a window never shown covered nothing
 }
 
 void Form::setCaption(const std::string& c) {
@@ -102,7 +105,7 @@ void Form::setCaption(const std::string& c) {
 void Form::setClientSize(int w, int h) {
     clientWidth_ = w;
     clientHeight_ = h;
-    if (loaded_ && (surface_.width != w || surface_.height != h)) {
+    if (loaded_ && !surface_.empty() && (surface_.width != w || surface_.height != h)) {
         Image grown(std::max(w, 1), std::max(h, 1), back_);
         grown.blit(surface_, 0, 0);
         surface_ = std::move(grown);
@@ -118,9 +121,14 @@ void Form::setPosition(int left, int top) {
 
 void Form::setBackColor(Color c) {
     // A surface not drawn on yet takes the colour; one already of that colour is left alone.
-    if (!surfaceDrawn_ && c != back_) surface_.fill(c);
+    if (!surfaceDrawn_ && c != back_ && !surface_.empty()) surface_.fill(c);
     back_ = c;
     if (view_) view_->formChanged();
+}
+
+const Image& Form::surface() const {
+    if (surface_.empty()) surface_ = Image(std::max(clientWidth_, 1), std::max(clientHeight_, 1), back_);
+    return surface_;
 }
 
 void Form::drawPicture(const PictureBox& picture, int x, int y) {
@@ -129,6 +137,7 @@ void Form::drawPicture(const PictureBox& picture, int x, int y) {
 
 void Form::drawImage(const Image& image, int x, int y) {
     if (!loaded_) return;
+    surface(); // made now if this is the first drawing
     surface_.blit(image, x, y);
     surfaceDrawn_ = true;
     ++drawings_;
@@ -237,6 +246,13 @@ void Form::closeRequested() {
     // Once the program is ending, a window closing on its way out asks nothing more.
     if (!loaded_ || quitRequested()) return;
     dispatch([&] { Form_CloseBox(); });
+}
+
+std::optional<Rect> Form::windowArea() const {
+    if (view_) return view_->frame();
+    // No window: a laid-out place stands for it, a centred screen is anywhere.
+    if (left_ < 0 || top_ < 0) return std::nullopt;
+    return Rect{left_, top_, clientWidth_, clientHeight_};
 }
 
 void Form::Form_CloseBox() {

@@ -2,7 +2,8 @@
 // A screen: a window with its controls, its drawing surface and its handlers.
 //
 // The screen object lives for the whole run; loading lays its controls out in their
-// design state and runs Form_Load, unloading stops its timers and closes its window.
+// design state and runs Form_Load, unloading stops its timers and hides its window (kept
+// for the next load).
 // So the screen's own variables keep their values across an unload, and a screen that
 // unloads itself inside its own handler or tick keeps running that handler safely.
 #include "controls.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,10 +57,11 @@ public:
     void endDrawing();
     // How many pictures have been drawn on the surface so far.
     std::uint64_t drawings() const { return drawings_; }
-    const Image& surface() const { return surface_; }
+    // The surface is made at the first drawing (or the first look at it): most screens never
+    // draw, and their windows show the back colour.
+    const Image& surface() const;
     // False until something is drawn after a load: the surface is still its back colour.
     bool surfaceDrawn() const { return surfaceDrawn_; }
-    Image& surfaceForBackEnd() { return surface_; }
 
     // Controls of this screen, in the order they were declared (the tab order).
     const std::vector<Control*>& controls() const { return controls_; }
@@ -92,6 +95,9 @@ public:
     // A loaded screen moves, if it must, so that it leaves the caption bar of `other` (on view)
     // uncovered: up when the screen has room above, else below `other`. Best before it is shown.
     void keepCaptionClear(const Form& other);
+    // Where the window stands on the screen, frame included; unknown (nullopt) for a window
+    // placed by the window system while the back end cannot tell.
+    std::optional<Rect> windowArea() const;
 
     // The controller of the window (set by the back end); nullptr when headless.
     FormView* view() const { return view_.get(); }
@@ -124,7 +130,7 @@ private:
     int clientWidth_ = 320, clientHeight_ = 240;
     int left_ = -1, top_ = -1;
     Color back_ = kButtonFace;
-    Image surface_;
+    mutable Image surface_; // empty until made
     bool surfaceDrawn_ = false;
     std::uint64_t drawings_ = 0;
     int drawingBatches_ = 0;
@@ -132,6 +138,7 @@ private:
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
     std::unique_ptr<FormView> view_;
+    std::unique_ptr<FormView> closedView_; // the window of the last load, kept for the next
 };
 
 // The back end's side of a screen's window.
@@ -145,6 +152,12 @@ public:
     virtual void surfaceChanged(int x, int y, int w, int h) = 0;
     virtual void focusChanged() = 0;
     virtual void keepCaptionClear(const Form& /*other*/) {}
+    // The window's place and size on the screen, frame included, when it has one.
+    virtual std::optional<Rect> frame() const = 0;
+    // The screen was unloaded: the window is hidden and ignores everything until reopen().
+    virtual void closed() = 0;
+    // The screen is loaded again: the window mirrors it afresh. False when the window is gone.
+    virtual bool reopen() = 0;
 };
 
 } // namespace platform

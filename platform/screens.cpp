@@ -70,6 +70,21 @@ void repaintShownScreens(const Form* uncovered) {
     }
 }
 
+namespace {
+bool meet(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+} // namespace
+
+void repaintScreensUnder(const Form& gone, const std::optional<Rect>& area) {
+    for (Form* f : visibleScreens()) {
+        if (f == &gone) continue;
+        const std::optional<Rect> under = f->windowArea();
+        if (!area || !under || meet(*area, *under)) f->paint();
+    }
+}
+
 void forgetScreen(const std::string& name) {
     auto& r = registry();
     if (auto s = r.screens.find(name); s != r.screens.end()) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ std::vector<Form*> visibleScreens();
 // Every screen on view but `uncovered` repaints: a window or box that may have covered
 // them has gone.
 void repaintShownScreens(const Form* uncovered = nullptr);
+// The screen `gone` was hidden or unloaded from `area`: the screens on view that its window
+// covered there repaint (every screen on view when either place is unknown).
+void repaintScreensUnder(const Form& gone, const std::optional<Rect>& area);
 // Drops one screen and its registration, as if the game had no such screen (tests).
 void forgetScreen(const std::string& name);
 // Drops every screen and registration (tests).

@@ -3,6 +3,8 @@
 #include "keymap.h"
 #include "platform/app.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,6 +107,7 @@ class Canvas : public QWidget {
 public:
     explicit Canvas(Form& form) : form_(&form) { setAttribute(Qt::WA_OpaquePaintEvent); }
     void detach() { form_ = nullptr; }
+    void attach(Form& form) { form_ = &form; }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -143,16 +146,37 @@ void FormWindow::detach() {
     canvas_->detach();
 }
 
+void FormWindow::attach(Form& form) {
+    form_ = &form;
+    canvas_->attach(form);
+    setWindowState(Qt::WindowNoState);
+    for (Control* c : form_->controls()) syncControl(*c);
+    syncForm();
+}
+
 void FormWindow::build() {
-    for (Control* c : form_->controls()) {
-        if (QWidget* w = makeWidget(*c)) {
-            w->setObjectName(QString::fromStdString(c->name()));
-            widgets_[c] = w;
-            w->installEventFilter(this);
-            syncControl(*c);
+    for (Control* c : form_->controls()) syncControl(*c);
+    buildMenus();
+}
+
+QWidget* FormWindow::widgetFor(Control& c) {
+    if (auto it = widgets_.find(&c); it != widgets_.end()) return it->second;
+    // The map screens carry dozens of hidden pictures that only lend their pixels to the view.
+    if (c.kind() == ControlKind::Picture && !c.visible()) return nullptr;
+    QWidget* w = makeWidget(c);
+    if (!w) return nullptr;
+    w->setObjectName(QString::fromStdString(c.name()));
+    w->installEventFilter(this);
+    // Stacked as though made in the screen's order: under the widgets of the controls after it.
+    const std::vector<Control*>& all = form_->controls();
+    for (auto it = std::find(all.begin(), all.end(), &c); it != all.end(); ++it) {
+        if (auto later = widgets_.find(*it); later != widgets_.end()) {
+            w->stackUnder(later->second);
+            break;
         }
     }
-    buildMenus();
+    widgets_[&c] = w;
+    return w;
 }
 
 QWidget* FormWindow::makeWidget(Control& c) {
@@ -207,11 +231,11 @@ QWidget* FormWindow::makeWidget(Control& c) {
 }
 
 void FormWindow::buildMenus() {
-    bool any = false;
+    // A screen without menus gets no menu bar at all: making one costs more than the rest
+    // of a small window.
     for (Control* c : form_->controls()) {
         if (c->kind() != ControlKind::Menu) continue;
         auto* m = static_cast<MenuItem*>(c);
-        any = true;
         QMenu* parentMenu = nullptr;
         if (m->parent()) {
             auto it = menus_.find(m->parent());
@@ -250,7 +274,6 @@ void FormWindow::buildMenus() {
         }
     }
     for (auto& [m, a] : actions_) syncMenu(*m);
-    menuBar()->setVisible(any);
 }
 
 void FormWindow::syncMenu(MenuItem& m) {
@@ -308,9 +331,8 @@ void FormWindow::syncControl(Control& c) {
         syncMenu(static_cast<MenuItem&>(c));
         return;
     }
-    auto it = widgets_.find(&c);
-    if (it == widgets_.end()) return;
-    QWidget* w = it->second;
+    QWidget* w = widgetFor(c);
+    if (!w) return;
     const Rect& g = c.geometry();
     w->setGeometry(g.left, g.top, g.width, g.height);
     w->setEnabled(c.enabled());
@@ -325,6 +347,10 @@ void FormWindow::syncControl(Control& c) {
             pal.setColor(QPalette::ButtonText, toQColor(b.foreColor()));
             q->setPalette(pal);
             q->setAutoFillBackground(true);
+        } else if (q->autoFillBackground()) {
+            // Back to the system's face (a window kept from an earlier load).
+            q->setPalette(QPalette());
+            q->setAutoFillBackground(false);
         }
         break;
     }
@@ -495,7 +521,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     if (form_) form_->closeRequested();
 }
 
-QtFormView::QtFormView(Form& form) : window_(new FormWindow(form)) {}
+QtFormView::QtFormView(Form& form) : form_(form), window_(new FormWindow(form)) {}
 
 QtFormView::~QtFormView() {
     if (window_) {
@@ -557,6 +583,22 @@ void QtFormView::keepCaptionClear(const Form& other) {
 
 void QtFormView::focusChanged() {
     if (window_) window_->syncFocus();
+}
+
+void QtFormView::closed() {
+    if (window_) window_->detach();
+}
+
+bool QtFormView::reopen() {
+    if (!window_) return false;
+    window_->attach(form_);
+    return true;
+}
+
+std::optional<Rect> QtFormView::frame() const {
+    if (!window_) return std::nullopt;
+    const QRect r = window_->frameGeometry();
+    return Rect{r.x(), r.y(), r.width(), r.height()};
 }
 
 } // namespace platform::qt

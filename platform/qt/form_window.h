@@ -1,6 +1,6 @@
 #pragma once
 // The real window of a loaded screen: a Qt main window whose canvas shows the screen's
-// drawing surface, with a Qt widget mirroring each visible control.
+// drawing surface, with a Qt widget mirroring each control (a picture's once it is shown).
 #include "platform/form.h"
 
 #include <QMainWindow>
@@ -35,6 +35,8 @@ public:
     explicit FormWindow(Form& form);
     // The screen was unloaded: from now on the window ignores everything it is sent.
     void detach();
+    // The screen is loaded again: the window takes it back and mirrors it afresh.
+    void attach(Form& form);
 
     void syncForm();
     void syncControl(Control& c);
@@ -57,6 +59,8 @@ protected:
 private:
     void build();
     bool placedByLayout() const;
+    // The control's widget, made when first needed; none for a picture not yet shown.
+    QWidget* widgetFor(Control& c);
     QWidget* makeWidget(Control& c);
     void buildMenus();
     void syncMenu(MenuItem& m);
@@ -71,7 +75,8 @@ private:
 };
 
 // The back end's FormView: owns the window and lets Qt destroy it later, so a screen that
-// unloads itself inside one of its own handlers never pulls the window from under Qt.
+// unloads itself inside one of its own handlers never pulls the window from under Qt. An
+// unloaded screen's window is only hidden and serves its next load.
 class QtFormView : public FormView {
 public:
     explicit QtFormView(Form& form);
@@ -83,9 +88,13 @@ public:
     void surfaceChanged(int x, int y, int w, int h) override;
     void focusChanged() override;
     void keepCaptionClear(const Form& other) override;
+    std::optional<Rect> frame() const override;
+    void closed() override;
+    bool reopen() override;
     FormWindow* window() const { return window_; }
 
 private:
+    Form& form_;
     QPointer<FormWindow> window_;
 };
 

@@ -26,12 +26,18 @@ class QtBackend : public Backend {
 public:
     QtBackend() {
         clock_.start();
+        // The wall clock is read once: asking it again looks the time zone up each time,
+        // and the placer reseeds before every try. The steady clock carries it on.
+        midnightMs_ = QTime::currentTime().msecsSinceStartOfDay();
         wake_.setSingleShot(true);
         wake_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&wake_, &QTimer::timeout, [] { processTimers(); });
     }
     std::int64_t nowMs() override { return clock_.elapsed(); }
-    double secondsSinceMidnight() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+    double secondsSinceMidnight() override {
+        constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+        return static_cast<double>((midnightMs_ + clock_.elapsed()) % kDayMs) / 1000.0;
+    }
     void wakeAt(std::int64_t dueMs) override {
         std::int64_t wait = std::max<std::int64_t>(0, dueMs - nowMs());
         if (wake_.isActive() && wake_.remainingTime() <= wait) return;
@@ -50,6 +56,7 @@ public:
 
 private:
     QElapsedTimer clock_;
+    std::int64_t midnightMs_ = 0; // the wall clock's milliseconds since midnight at the start
     QTimer wake_;
 };
 

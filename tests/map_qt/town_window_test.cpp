@@ -120,3 +120,19 @@ TEST_F(QtTownTest, TheGamesOwnPicturesFillTheView) {
     }
     EXPECT_GT(checked, 30);
 }
+
+// An item picture hidden at the build shows in the window when the quest shows it, and goes
+// again when it is hidden.
+TEST_F(QtTownTest, AnItemPictureShowsWhenItIsShown) {
+    ASSERT_FALSE(town->items.empty());
+    PictureBox& item = *town->items.front();
+    item.setPicture(std::make_shared<Image>(50, 50, 0xFF123456u));
+    const int x = item.left() + 25, y = item.top() + 25;
+    EXPECT_NE(session->grab(*town).at(x, y), 0xFF123456u);
+    dispatch([&] { item.setVisible(true); });
+    session->processEvents();
+    EXPECT_EQ(session->grab(*town).at(x, y), 0xFF123456u);
+    dispatch([&] { item.setVisible(false); });
+    session->processEvents();
+    EXPECT_NE(session->grab(*town).at(x, y), 0xFF123456u);
+}

@@ -234,3 +234,50 @@ TEST_F(EventLoopTest, PaintsComeWhenTheScreenIsUncoveredAndAfterTheHandler) {
     form->cmdgo.click();
     EXPECT_EQ(town.paintsSaw.size(), 4u);
 }
+
+namespace {
+// A painted screen that stands where its layout puts it (left < 0: placed by the window system).
+struct Placed : Painted {
+    Placed(const std::string& name, int left, int top) : Painted(name), left_(left), top_(top) {}
+    void design() override {
+        setClientSize(200, 100);
+        if (left_ >= 0) setPosition(left_, top_);
+    }
+    void Form_Load() override {} // shown only when asked
+    int left_, top_;
+};
+} // namespace
+
+// Only the screens a window covered repaint when it goes; where a window stands is unknown,
+// it may have covered any of them. A window that was never shown covered nothing.
+TEST_F(EventLoopTest, AScreenThatGoesRepaintsOnlyWhatItCovered) {
+    struct Case {
+        const char* what;
+        int left, top; // the window that goes
+        bool townPaints;
+    };
+    const Case cases[] = {
+        {"apart", 400, 0, false},
+        {"overlapping by one pixel", 199, 99, true},
+        {"just touching", 200, 0, false},
+        {"placed by the window system", -1, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(startCase(c.what));
+        registerScreen("Town", [] { return std::make_unique<Placed>("Town", 0, 0); });
+        registerScreen("Other", [c] { return std::make_unique<Placed>("Other", c.left, c.top); });
+        auto& town = screenAs<Placed>("Town");
+        Form& other = screen("Other");
+        town.show();
+        other.show();
+        const std::size_t before = town.paintsSaw.size();
+        other.hide();
+        EXPECT_EQ(town.paintsSaw.size(), before + (c.townPaints ? 1 : 0)) << "hidden";
+        other.show();
+        other.unload();
+        EXPECT_EQ(town.paintsSaw.size(), before + (c.townPaints ? 2 : 0)) << "unloaded";
+        other.load();
+        other.unload();
+        EXPECT_EQ(town.paintsSaw.size(), before + (c.townPaints ? 2 : 0)) << "never shown";
+    }
+}

@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/run.h"
 #include "platform/screens.h"
 
@@ -13,6 +14,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <QPointer>
 
 #include <set>
 #include <string>
@@ -82,6 +85,55 @@ TEST_F(QtTitleTest, UnloadingInsideAClickIsSafe) {
     session->processEvents();
     EXPECT_FALSE(intro->loaded());
     EXPECT_EQ(session->grab(*intro).width, 0);
+}
+
+namespace {
+// A screen whose controls the player can change from their layout.
+struct Noted : Form {
+    Noted() : Form("Noted") {}
+    Button cmdgo{this, "cmdgo"};
+    Label lblnote{this, "lblnote"};
+    void design() override {
+        setCaption("Noted");
+        setClientSize(200, 100);
+        cmdgo.setCaption("Go");
+        cmdgo.setGeometry(10, 10, 80, 30);
+        lblnote.setCaption("As laid out");
+        lblnote.setGeometry(10, 60, 150, 20);
+    }
+};
+} // namespace
+
+// The window an unload hid serves the next load: it shows the screen as laid out again, and
+// while the screen is unloaded its hidden window answers nothing.
+TEST_F(QtTitleTest, ALoadAfterAnUnloadShowsTheScreenAsLaidOut) {
+    registerScreen("Noted", [] { return std::make_unique<Noted>(); });
+    auto& noted = screenAs<Noted>("Noted");
+    dispatch([&] { noted.show(); });
+    session->processEvents();
+    const std::uint32_t face = session->grab(noted).at(50, 25);
+    noted.lblnote.setCaption("Changed");
+    noted.cmdgo.setBackColor(0xFFFF0000u);
+    session->processEvents();
+    ASSERT_NE(session->grab(noted).at(50, 25), face);
+    auto* view = dynamic_cast<qt::QtFormView*>(noted.view());
+    ASSERT_NE(view, nullptr);
+    QPointer<QWidget> window = view->window();
+
+    dispatch([&] { noted.unload(); });
+    session->processEvents();
+    window->close(); // no box: the screen is not loaded
+    EXPECT_FALSE(noted.loaded());
+
+    dispatch([&] { noted.show(); });
+    session->processEvents();
+    EXPECT_EQ(session->widgetText(noted, "lblnote"), "As laid out");
+    EXPECT_EQ(session->grab(noted).at(50, 25), face) << "the button has the system's face again";
+    auto* again = dynamic_cast<qt::QtFormView*>(noted.view());
+    EXPECT_EQ(again ? again->window() : nullptr, window.data()) << "the same window";
+    boxes().no("Are you sure you want to quit?");
+    window->close();
+    EXPECT_TRUE(noted.visible());
 }
 
 namespace {
