@@ -5,6 +5,7 @@
 #include "platform/image.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,6 +24,9 @@ public:
     void controlChanged(platform::Control&) override {}
     void surfaceChanged(int x, int y, int w, int h) override { updates_.push_back({x, y, w, h}); }
     void focusChanged() override {}
+    std::optional<platform::Rect> frame() const override { return std::nullopt; }
+    void closed() override {}
+    bool reopen() override { return false; }
 
 private:
     std::vector<Update>& updates_;
