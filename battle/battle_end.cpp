@@ -17,27 +17,36 @@ using namespace platform;
 namespace {
 
 const char* const kVictoryTexts[] = {
-    "Your opponent falls to the ground with a thud, raising a cloud of dust. You gather up your belongings and "
+    "Your opponent falls to the ground with a thud, raising a cloud of dust. You gather up your belongings "
+    "and "
     "go on your way.",
     "You bash in your foe's head to make sure he stays dead. You have heard tales of dark magic raising the "
     "fallen. You no longer believe such stories, but it does not hurt to make sure.",
-    "You throttle your foe until he is dead, and wonder why you can never manage that in the middle of a battle, "
+    "You throttle your foe until he is dead, and wonder why you can never manage that in the middle of a "
+    "battle, "
     "while the foes who choke you always let you go. The creator of your world must not have wished it.",
-    "A quick flip and a kick to the head, and you toss your foe into a hole so that no other enemy finds him and "
+    "A quick flip and a kick to the head, and you toss your foe into a hole so that no other enemy finds him "
+    "and "
     "seeks revenge. You wonder why martial arts was never offered to you as an attack.",
-    "You stab your foe with a dagger and search him for money. Then you remember that robbery leads, penalty by "
-    "penalty, to death, so you put everything back and hope that money turns up in your pocket after the battle, "
+    "You stab your foe with a dagger and search him for money. Then you remember that robbery leads, penalty "
+    "by "
+    "penalty, to death, so you put everything back and hope that money turns up in your pocket after the "
+    "battle, "
     "as it always does.",
-    "You walk away, unaware that the very same thing once happened in a galaxy far away, where someone used a "
+    "You walk away, unaware that the very same thing once happened in a galaxy far away, where someone used "
+    "a "
     "strange power to send his foes spinning into the sky.",
     "You laugh at anyone foolish enough to attack you. Then you are struck by the feeling that someone is "
     "controlling your every step, and you remember leading someone through a grand adventure when you were a "
     "child.",
-    "You kick the fallen foe to be sure he is not faking his death. A game's programmer would only add such a "
+    "You kick the fallen foe to be sure he is not faking his death. A game's programmer would only add such "
+    "a "
     "feature for a boss, you muse. Then you remember that games are for fun, and you have a job to do.",
-    "You wonder how many enemies you have killed by now. You remember your training, and the two Dark Wizards "
+    "You wonder how many enemies you have killed by now. You remember your training, and the two Dark "
+    "Wizards "
     "you defeated for all that is good, and you set off again.",
-    "You think of your parents, and of your father drafted into the army. You wish for the glory of killing 40 "
+    "You think of your parents, and of your father drafted into the army. You wish for the glory of killing "
+    "40 "
     "enemies before being slain, a goal only for those who work at it every day.",
     "Kicking the dirt, you wonder why you always think about morals after a win, and you get on with your "
     "arduous journey.",
@@ -45,11 +54,13 @@ const char* const kVictoryTexts[] = {
 
 } // namespace
 
-const char* const kDefeatText =
-    "Gasping for breath, you fight against death, but in vain. Defeated, you feel death pierce your body, and "
-    "blackness comes over your eyes. The enemy laughs and walks away.";
+const char* const kDefeatText = "Gasping for breath, you fight against death, but in vain. Defeated, you "
+                                "feel death pierce your body, and "
+                                "blackness comes over your eyes. The enemy laughs and walks away.";
 
-std::string victoryText(int k) { return kVictoryTexts[k]; }
+std::string victoryText(int k) {
+    return kVictoryTexts[k];
+}
 
 // Some enemies leave armor and weapons behind.
 void Battle::bookGains() {

@@ -12,7 +12,6 @@
 #include "platform/random.h"
 #include "platform/screens.h"
 
-
 using namespace platform;
 
 namespace {
@@ -68,12 +67,18 @@ void Battle::design() {
         int left, top;
     };
     const Place actions[] = {
-        {&cmdlightning, "Lightning Strike", 8, 32}, {&cmdfireball, "Fireball", 8, 80},
-        {&cmdebolt, "Energy Bolt", 8, 128},         {&cmdterase, "Time Erase", 8, 176},
-        {&cmdaerir, "Aerir Spell", 8, 224},         {&cmddshock, "Death Shock", 8, 272},
-        {&cmdslash, "Slash", 112, 32},              {&cmdarrows, "Shoot arrows", 112, 80},
-        {&cmdmswing, "Magic Swing", 112, 128},      {&cmdscombo, "Slash Combo", 112, 176},
-        {&cmdspower, "Sword Power", 112, 224},      {&cmddslash, "Death Slash", 112, 272},
+        {&cmdlightning, "Lightning Strike", 8, 32},
+        {&cmdfireball, "Fireball", 8, 80},
+        {&cmdebolt, "Energy Bolt", 8, 128},
+        {&cmdterase, "Time Erase", 8, 176},
+        {&cmdaerir, "Aerir Spell", 8, 224},
+        {&cmddshock, "Death Shock", 8, 272},
+        {&cmdslash, "Slash", 112, 32},
+        {&cmdarrows, "Shoot arrows", 112, 80},
+        {&cmdmswing, "Magic Swing", 112, 128},
+        {&cmdscombo, "Slash Combo", 112, 176},
+        {&cmdspower, "Sword Power", 112, 224},
+        {&cmddslash, "Death Slash", 112, 272},
     };
     for (const Place& p : actions) {
         p.button->setGeometry(p.left, p.top, 97, 41);
@@ -231,12 +236,13 @@ void Battle::mnustats_Click() {
 }
 
 std::array<Button*, 12> Battle::actionButtons() {
-    return {&cmdfireball, &cmdlightning, &cmdebolt, &cmdterase, &cmdaerir,  &cmddshock,
+    return {&cmdfireball, &cmdlightning, &cmdebolt,  &cmdterase, &cmdaerir,  &cmddshock,
             &cmdslash,    &cmdarrows,    &cmdmswing, &cmdscombo, &cmdspower, &cmddslash};
 }
 
 void Battle::disableActions() {
-    for (Button* b : actionButtons()) b->setEnabled(false);
+    for (Button* b : actionButtons())
+        b->setEnabled(false);
 }
 
 void Battle::disablePotions() {
@@ -254,23 +260,37 @@ void Battle::showEnemyLife(bool blank) {
     lblehp.setCaption((blank ? "Enemy Life: " : "Enemy Life:") + std::to_string(G.EnemyLife));
 }
 
-void Battle::showLife() { lbllife.setCaption("Life:" + std::to_string(G.HP)); }
-void Battle::showMagic() { lblmagic.setCaption("MP:" + std::to_string(G.MP)); }
-void Battle::showLevel() { lbllevel.setCaption("Level:" + std::to_string(G.Level)); }
+void Battle::showLife() {
+    lbllife.setCaption("Life:" + std::to_string(G.HP));
+}
+void Battle::showMagic() {
+    lblmagic.setCaption("MP:" + std::to_string(G.MP));
+}
+void Battle::showLevel() {
+    lbllevel.setCaption("Level:" + std::to_string(G.Level));
+}
 
 void Battle::showMoney(bool blank) {
     lblmoney.setCaption((blank ? "Money: " : "Money:") + std::to_string(G.Money));
 }
 
-void Battle::showExperience() { lblexperience.setCaption("Experience: " + std::to_string(G.Experience)); }
+void Battle::showExperience() {
+    lblexperience.setCaption("Experience: " + std::to_string(G.Experience));
+}
 
 // The frame takes the empty picture.
-void Battle::clearEnemyPicture() { imgload.loadPicture("imgnothing"); }
+void Battle::clearEnemyPicture() {
+    imgload.loadPicture("imgnothing");
+}
 
 // Setting the player's file name plays the sound; a missing file is simply not heard.
-void Battle::playSound(const std::string& file) { MediaPlayer2.setFileName(file); }
+void Battle::playSound(const std::string& file) {
+    MediaPlayer2.setFileName(file);
+}
 
-void Battle::stopMusic() { bmidiplayer.command("Close"); }
+void Battle::stopMusic() {
+    bmidiplayer.command("Close");
+}
 
 void Battle::goToUnderworld() {
     enterUnderworld();

@@ -16,7 +16,7 @@ struct EnemyEntry;
 constexpr std::int32_t kLargestEditedEnemyLife = 2'000'000;
 
 class Battle : public platform::Form {
-public:
+  public:
     Battle();
 
     // The spells (left column) and the sword's attacks (right column).
@@ -125,12 +125,12 @@ public:
     void mnudeadly_Click();
     void mnuquorona_Click();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
     void Form_Unload() override;
 
-private:
+  private:
     // The twelve action buttons that the end of a fight switches off together.
     std::array<platform::Button*, 12> actionButtons();
     void disableActions();
@@ -170,14 +170,14 @@ private:
     // The enemy's turn.
     bool applyEnemyAttack(); // false when the battle screen has been left
     void bookGains();
-    bool bookVictory();      // false when After_Battle opened the ending
+    bool bookVictory(); // false when After_Battle opened the ending
     void bookDefeat();
     void godModeRefill();
     void enterUnderworld();
 
     // The kill's bookkeeping shared by the instant kills and a won Time Erase.
     void killFirstSteps();
-    bool killLastSteps();    // false when After_Battle opened the ending
+    bool killLastSteps(); // false when After_Battle opened the ending
     void giveBackLoot();
     void pickEnemy(const char* item);
 };

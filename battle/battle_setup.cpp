@@ -13,12 +13,11 @@ using namespace platform;
 
 namespace {
 
-const char* kThiefRiddle =
-    "Take the word that sends a man into exile,\r\n"
-    "add a gambler's die, but its last letter leave a while,\r\n"
-    "then the first of the drink that is poured in the afternoon:\r\n"
-    "put them together and you will know me soon.\r\n"
-    "I am a BANDIT!";
+const char* kThiefRiddle = "Take the word that sends a man into exile,\r\n"
+                           "add a gambler's die, but its last letter leave a while,\r\n"
+                           "then the first of the drink that is poured in the afternoon:\r\n"
+                           "put them together and you will know me soon.\r\n"
+                           "I am a BANDIT!";
 
 struct Introduction {
     const char* text;
@@ -28,15 +27,20 @@ struct Introduction {
 
 // Deadlier 4 or 5, 6 or 7, 8 or 9.
 const Introduction kIntroductions[] = {
-    {"Your opponent is a veteran of many fights. He slides easily into a defensive stance and waits for you to "
+    {"Your opponent is a veteran of many fights. He slides easily into a defensive stance and waits for you "
+     "to "
      "make the first move.",
-     {125}, {110}},
+     {125},
+     {110}},
     {"A strange green aura hangs about your opponent, and a Commander's medal glints at his neck. You brace "
      "yourself for a great battle and think hard about how to attack.",
-     {166}, {130}},
-    {"Your foe grins at you, a black aura flickering around his weapon. You know the sign: he has joined the Dark "
+     {166},
+     {130}},
+    {"Your foe grins at you, a black aura flickering around his weapon. You know the sign: he has joined the "
+     "Dark "
      "Side, and with it he has gained incredible power.",
-     {150}, {150}},
+     {150},
+     {150}},
 };
 
 const Introduction* introductionFor(int deadlier) {
@@ -99,8 +103,11 @@ void Battle::applyCatalogueRow(const EnemyEntry& enemy) {
         store(G.EnemyExpReward, reward * times);
         break;
     }
-    case RewardRule::EqualsLife: G.EnemyExpReward = G.EnemyLife; break;
-    case RewardRule::None: break;
+    case RewardRule::EqualsLife:
+        G.EnemyExpReward = G.EnemyLife;
+        break;
+    case RewardRule::None:
+        break;
     }
     store(G.EnemyDamageMin, enemy.damageMin * times);
     store(G.EnemyDamageMax, enemy.damageMax * times);
@@ -126,9 +133,12 @@ void Battle::robPlayer() {
 void Battle::introduceEnemy() {
     if (!G.EnemyName.empty() && Deadlier == 0) {
         Deadlier = static_cast<std::int16_t>(drawBelow(10));
-        if (G.Level < 6) Deadlier = 0;
-        else if (G.Level <= 11) Deadlier = static_cast<std::int16_t>(drawBelow(6));
-        else if (G.Level <= 24) Deadlier = static_cast<std::int16_t>(drawBelow(8));
+        if (G.Level < 6)
+            Deadlier = 0;
+        else if (G.Level <= 11)
+            Deadlier = static_cast<std::int16_t>(drawBelow(6));
+        else if (G.Level <= 24)
+            Deadlier = static_cast<std::int16_t>(drawBelow(8));
     }
     if (const Introduction* intro = introductionFor(Deadlier)) {
         appendLog(intro->text + G.NL);
@@ -168,7 +178,8 @@ void Battle::levelUp() {
         msgBox("You have gained enough experience and leveled up!");
         msgBox("You are now Level " + std::to_string(G.Level) + ".");
     } else {
-        msgBox("You have gained enough experienced and leveled up! Your new level is " + std::to_string(G.Level) + ".");
+        msgBox("You have gained enough experienced and leveled up! Your new level is " +
+               std::to_string(G.Level) + ".");
     }
 }
 

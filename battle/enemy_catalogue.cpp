@@ -23,7 +23,8 @@ const EnemyEntry kEnemies[] = {
     {"Dragon", 13000, 4000, Drawn, 1200, 300, 2200, 3000, false, "ImgDragon", D, false, false},
     {"Death Knight", 11000, 3000, Drawn, 1000, 200, 1800, 2800, false, "ImgDeathKnight", D, false, false},
     {"Thief", 420, 61, Drawn, 10, 40, 20, 45, true, "ImgThief", Thief, false, false},
-    {"Quorona", 100000, 900000, RewardRule::EqualsLife, 0, 0, 4500, 9000, false, "imgquorona", Boss, true, false},
+    {"Quorona", 100000, 900000, RewardRule::EqualsLife, 0, 0, 4500, 9000, false, "imgquorona", Boss, true,
+     false},
     {"Elven Blade Warrior", 8500, 1200, Drawn, 600, 80, 1000, 1200, false, "imgelf", C, false, false},
     {"Heq", 12500, 900, Drawn, 900, 100, 1400, 1800, false, "ImgHeq", C, false, false},
     {"Knight", 10000, 1500, Drawn, 750, 200, 1200, 1500, false, "ImgKnight", C, false, false},
@@ -58,7 +59,9 @@ bool among(const std::string& name, std::initializer_list<const char*> names) {
 
 } // namespace
 
-std::span<const EnemyEntry> enemyCatalogue() { return kEnemies; }
+std::span<const EnemyEntry> enemyCatalogue() {
+    return kEnemies;
+}
 
 const EnemyEntry* findEnemy(const std::string& name) {
     for (const EnemyEntry& e : kEnemies) {
@@ -69,13 +72,20 @@ const EnemyEntry* findEnemy(const std::string& name) {
 
 const char* battleMusicFile(MusicGroup group, int m) {
     switch (group) {
-    case A: return m == 0 ? "battle.mid" : "battle2.mid";
-    case B: return m == 0 ? "battle3.mid" : "battle4.mid";
-    case C: return m == 0 ? "battle5.mid" : "battle6.mid";
-    case D: return m == 0 ? "battle7.mid" : "battle8.mid";
-    case Thief: return "thief.mid";
-    case Boss: return "boss.mid";
-    case Boss2: return "boss2.mid";
+    case A:
+        return m == 0 ? "battle.mid" : "battle2.mid";
+    case B:
+        return m == 0 ? "battle3.mid" : "battle4.mid";
+    case C:
+        return m == 0 ? "battle5.mid" : "battle6.mid";
+    case D:
+        return m == 0 ? "battle7.mid" : "battle8.mid";
+    case Thief:
+        return "thief.mid";
+    case Boss:
+        return "boss.mid";
+    case Boss2:
+        return "boss2.mid";
     }
     return "";
 }
@@ -88,8 +98,8 @@ const GainEntry* findGains(const std::string& name) {
 }
 
 bool isDarkEnemy(const std::string& name) {
-    return among(name, {"Death Knight", "Reaper", "Sword Wraith", "Quorona", "Zombie", "Skeleton", "KPolyform",
-                        "WPolyform"});
+    return among(name, {"Death Knight", "Reaper", "Sword Wraith", "Quorona", "Zombie", "Skeleton",
+                        "KPolyform", "WPolyform"});
 }
 
 bool isSingleExchangeBoss(const std::string& name) {

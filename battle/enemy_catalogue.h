@@ -24,8 +24,8 @@ struct EnemyEntry {
     bool timesLevel; // the Thief: life, reward and damage range grow with Level
     const char* picture;
     MusicGroup music;
-    bool boss;        // the instant kills are disabled against it
-    bool noIntro;     // the row sets Deadlier to 11
+    bool boss;    // the instant kills are disabled against it
+    bool noIntro; // the row sets Deadlier to 11
 };
 
 // The row whose name equals `name` exactly, or nullptr.

@@ -29,7 +29,8 @@ const Find kFinds[] = {
     {"mnustrong", 3, "Sword Wraith", "You find a Sword Wraith"},
     {"mnustrong", 6, "Nightwalker", "You find a Nightwalker"},
     {"mnustrong", 9, "Haft", "You find a Haft"},
-    {"mnursoldiers", 2, "Elven Blade Warrior", "You come across an Elven Blade Warrior sharpening his weapons."},
+    {"mnursoldiers", 2, "Elven Blade Warrior",
+     "You come across an Elven Blade Warrior sharpening his weapons."},
     {"mnursoldiers", 5, "Heq",
      "You meet up with an Executioner Heq, and it seems the wrong one since he is the height of a man."},
     {"mnursoldiers", 7, "Knight", "You find a Knight, who seems to be prepared for battle."},
@@ -40,8 +41,10 @@ const Find kFinds[] = {
 };
 
 const char* kQuoronaRises =
-    "The ground in front of you begins to shake, then tears wide open. Out of the hole rises the most feared demon "
-    "in the world, a Quorona, and the land around it is scorched and ruined. It notices you and hisses. Because "
+    "The ground in front of you begins to shake, then tears wide open. Out of the hole rises the most feared "
+    "demon "
+    "in the world, a Quorona, and the land around it is scorched and ruined. It notices you and hisses. "
+    "Because "
     "the Quorona comes from the depths of the world, your instant death attacks are negated.";
 
 } // namespace
@@ -61,11 +64,21 @@ void Battle::pickEnemy(const char* item) {
     mnuenemies.setEnabled(false);
 }
 
-void Battle::mnuweak_Click() { pickEnemy("mnuweak"); }
-void Battle::mnucommon_Click() { pickEnemy("mnucommon"); }
-void Battle::mnustrong_Click() { pickEnemy("mnustrong"); }
-void Battle::mnursoldiers_Click() { pickEnemy("mnursoldiers"); }
-void Battle::mnudeadly_Click() { pickEnemy("mnudeadly"); }
+void Battle::mnuweak_Click() {
+    pickEnemy("mnuweak");
+}
+void Battle::mnucommon_Click() {
+    pickEnemy("mnucommon");
+}
+void Battle::mnustrong_Click() {
+    pickEnemy("mnustrong");
+}
+void Battle::mnursoldiers_Click() {
+    pickEnemy("mnursoldiers");
+}
+void Battle::mnudeadly_Click() {
+    pickEnemy("mnudeadly");
+}
 
 void Battle::mnuquorona_Click() {
     if (deathBeforeLeaving()) return;

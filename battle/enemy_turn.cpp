@@ -1,7 +1,7 @@
 // The enemy's turn: it answers every blow of the player's, also the one that beat it.
+#include "battle_end.h"
 #include "battle_screen.h"
 #include "enemy_attacks.h"
-#include "battle_end.h"
 #include "enemy_catalogue.h"
 
 #include "core/arithmetic.h"
@@ -21,8 +21,8 @@ void Battle::tmreattack_Timer() {
         store(G.HP, static_cast<std::int64_t>(G.HP) - G.EnemyDamage + G.ArmorStrength);
         showLife();
     }
-    appendLog(Attacktext + G.NL + Eattacktext + " The enemy deals " + std::to_string(G.EnemyDamage) + " damage." +
-              G.NL + G.NL);
+    appendLog(Attacktext + G.NL + Eattacktext + " The enemy deals " + std::to_string(G.EnemyDamage) +
+              " damage." + G.NL + G.NL);
 
     if (G.EnemyLife <= 0) bookGains();
     godModeRefill();
@@ -63,7 +63,8 @@ bool Battle::applyEnemyAttack() {
     store(G.EnemyDamage, enemyAttackDamage(*row));
 
     switch (row->special) {
-    case Special::None: break;
+    case Special::None:
+        break;
     case Special::Drain:
     case Special::DrainNoBlank:
         addTo(G.EnemyLife, G.EnemyDamage);

@@ -14,15 +14,17 @@ using namespace platform;
 
 namespace {
 
-const char* kDeathShockText =
-    "You feel the coldness of death around you, and immediatly shock your opponent with it. However, it seems you "
-    "were hurt from it.";
-const char* kDeathSlashText =
-    "You feel the coldness of death around you, and immediatly use your sword to absorb it. You slash the enemy, "
-    "and send death plunging into their heart.";
+const char* kDeathShockText = "You feel the coldness of death around you, and immediatly shock your opponent "
+                              "with it. However, it seems you "
+                              "were hurt from it.";
+const char* kDeathSlashText = "You feel the coldness of death around you, and immediatly use your sword to "
+                              "absorb it. You slash the enemy, "
+                              "and send death plunging into their heart.";
 const char* kTimeEraseText =
-    "Putting your hand out in the air, you start to bend the dimension of time, and focus it on the enemy. The "
-    "enemy strikes at you several times, but his special abilities are neutralized due to time. Since you are "
+    "Putting your hand out in the air, you start to bend the dimension of time, and focus it on the enemy. "
+    "The "
+    "enemy strikes at you several times, but his special abilities are neutralized due to time. Since you "
+    "are "
     "concentrating intently, the time erase seems to make your armor disappear until you are finished.";
 
 constexpr int kDeathShockCost = 20000, kDeathShockPendantCost = 11000;
@@ -39,7 +41,9 @@ void Battle::cmddshock_Click() {
     instantKill("Death attack.wav", kDeathShockText, cost);
 }
 
-void Battle::cmddslash_Click() { instantKill("death attack.wav", kDeathSlashText, 0); }
+void Battle::cmddslash_Click() {
+    instantKill("death attack.wav", kDeathSlashText, 0);
+}
 
 // The enemy falls at once and the character loses half his life; a spell's MP is paid once
 // the enemy is down.
@@ -80,8 +84,8 @@ void Battle::cmdterase_Click() {
     std::int64_t damage = divideRounded(drawn + 130 * min, 100, Rounding::Down);
     if (G.CrystalStaff) damage = boosted(damage);
     store(G.PlayerDamage, damage);
-    store(G.EnemyDamage, floorWhole(rnd() * (static_cast<double>(G.EnemyDamageMax) - G.EnemyDamageMin) +
-                                    G.EnemyDamageMin));
+    store(G.EnemyDamage,
+          floorWhole(rnd() * (static_cast<double>(G.EnemyDamageMax) - G.EnemyDamageMin) + G.EnemyDamageMin));
     appendLog(kTimeEraseText + G.NL);
 
     while (G.EnemyLife > 0 && G.HP > 0) {
@@ -103,7 +107,8 @@ void Battle::cmdterase_Click() {
 
     if (G.EnemyLife <= 0) {
         stopMusic();
-        msgBox("The enemy stops and looks at you, his eyes shimmering. Suddenly, he screams in agony and disappears "
+        msgBox("The enemy stops and looks at you, his eyes shimmering. Suddenly, he screams in agony and "
+               "disappears "
                "from time.");
         lblehp.setCaption("Enemy Life:0");
         killFirstSteps();

@@ -19,31 +19,79 @@ namespace {
 const PlayerAction kSlash{
     "Drawing your sword, the ring from it being pulled out causes your enemy to halt hesitantly. During this "
     "moment, you take advantage of the enemy's surprise and bring your sword down upon his skull. You deal ",
-    100, 100, 100, Boost::Sheath, 0, 0, "slash.wav"};
+    100,
+    100,
+    100,
+    Boost::Sheath,
+    0,
+    0,
+    "slash.wav"};
 const PlayerAction kArrows{
     "Pulling out your bow, you quickly fit three arrows at once and loose them at the enemy. You deal ",
-    110, 100, 90, Boost::Never, 0, 0, "arrow.wav"};
-const PlayerAction kMagicSwing{
-    "Using your sword, you call upon the magic in the air to power up your sword. You unleash the magic in a wave "
-    "of fury at the enemy. You deal ",
-    130, 90, 120, Boost::Sheath, 0, 0, "Magic Swing.wav"};
-const PlayerAction kSlashCombo{
-    "Putting all the hours of sword practice to use, you use a series of slashes and stabs to cut up the enemy into "
-    "little square pieces to be fed to the dogs. You deal ",
-    175, 100, 130, Boost::Sheath, 0, 0, "slash combo-1.wav"};
+    110,
+    100,
+    90,
+    Boost::Never,
+    0,
+    0,
+    "arrow.wav"};
+const PlayerAction kMagicSwing{"Using your sword, you call upon the magic in the air to power up your sword. "
+                               "You unleash the magic in a wave "
+                               "of fury at the enemy. You deal ",
+                               130,
+                               90,
+                               120,
+                               Boost::Sheath,
+                               0,
+                               0,
+                               "Magic Swing.wav"};
+const PlayerAction kSlashCombo{"Putting all the hours of sword practice to use, you use a series of slashes "
+                               "and stabs to cut up the enemy into "
+                               "little square pieces to be fed to the dogs. You deal ",
+                               175,
+                               100,
+                               130,
+                               Boost::Sheath,
+                               0,
+                               0,
+                               "slash combo-1.wav"};
 const PlayerAction kLightning{
     "Lightning blazes from your hands, striking into your opponent and shocking him. You deal ",
-    110, 100, 80, Boost::Staff, 0, 0, "lightning.wav"};
+    110,
+    100,
+    80,
+    Boost::Staff,
+    0,
+    0,
+    "lightning.wav"};
 const PlayerAction kFireball{"Your fireball slams into the enemy, throwing him back several feet. You deal ",
-                             125, 100, 100, Boost::Staff, 90, 50, "fireball.wav"};
-const PlayerAction kEnergyBolt{
-    "Gathering up the energy in the air around, you concentrate it and strike your enemy, feeling the shock of the "
-    "impact all the way through your arm. You deal ",
-    145, 90, 120, Boost::Staff, 700, 400, "Energy Bolt.wav"};
-const PlayerAction kAerir{
-    "Concentrating intently, intense golden light from the sun and the rage of a thunderstorm gather in your hands. "
-    "You combine them together, and send a wave of fury at your opponent. You deal ",
-    300, 100, 250, Boost::Staff, 6000, 3500, "aerir.wav"};
+                             125,
+                             100,
+                             100,
+                             Boost::Staff,
+                             90,
+                             50,
+                             "fireball.wav"};
+const PlayerAction kEnergyBolt{"Gathering up the energy in the air around, you concentrate it and strike "
+                               "your enemy, feeling the shock of the "
+                               "impact all the way through your arm. You deal ",
+                               145,
+                               90,
+                               120,
+                               Boost::Staff,
+                               700,
+                               400,
+                               "Energy Bolt.wav"};
+const PlayerAction kAerir{"Concentrating intently, intense golden light from the sun and the rage of a "
+                          "thunderstorm gather in your hands. "
+                          "You combine them together, and send a wave of fury at your opponent. You deal ",
+                          300,
+                          100,
+                          250,
+                          Boost::Staff,
+                          6000,
+                          3500,
+                          "aerir.wav"};
 
 // Sword Power by the sword.
 struct SwordPower {
@@ -52,21 +100,23 @@ struct SwordPower {
 };
 const SwordPower kSwordPowers[] = {
     {"Gladonthard",
-     {"Gladonthard blazes with blue fire, and you swing it, sending a sphere of fire at the enemy. You deal ", 300,
-      100, 200, Boost::Sheath, 0, 0, "sword power.wav"}},
+     {"Gladonthard blazes with blue fire, and you swing it, sending a sphere of fire at the enemy. You deal ",
+      300, 100, 200, Boost::Sheath, 0, 0, "sword power.wav"}},
     {"Uthler",
-     {"Uthler blazes with yellow fire, and you swing it down on the enemy with all your strength, trying to split "
+     {"Uthler blazes with yellow fire, and you swing it down on the enemy with all your strength, trying to "
+      "split "
       "the enemy in two. You deal ",
       200, 100, 300, Boost::Sheath, 0, 0, "sword power.wav"}},
     {"Valrath",
-     {"Valrath blazes with black fire, and you send bolts of fire with the coldness of death at the enemy. You "
+     {"Valrath blazes with black fire, and you send bolts of fire with the coldness of death at the enemy. "
+      "You "
       "deal ",
       400, 100, 100, Boost::Sheath, 0, 0, "sword power.wav"}},
 };
 
-const char* kXenirText =
-    "Holding the Xenir Sword high in the air, you swing it rapidly in circles around your head. Streaming with "
-    "flames and bolts of power, you thrust it into Polyform's body. You deal ";
+const char* kXenirText = "Holding the Xenir Sword high in the air, you swing it rapidly in circles around "
+                         "your head. Streaming with "
+                         "flames and bolts of power, you thrust it into Polyform's body. You deal ";
 
 } // namespace
 
@@ -77,9 +127,13 @@ std::int64_t rollDamage(const PlayerAction& a) {
     return divideRounded(floorWhole(rnd() * static_cast<double>(spread)) + base, 100, Rounding::Down);
 }
 
-std::int64_t boosted(std::int64_t damage) { return applyFactor(damage, Factor{115}, Rounding::Down); }
+std::int64_t boosted(std::int64_t damage) {
+    return applyFactor(damage, Factor{115}, Rounding::Down);
+}
 
-int spellCost(int cost, int pendantCost) { return G.PendantOfChanneling ? pendantCost : cost; }
+int spellCost(int cost, int pendantCost) {
+    return G.PendantOfChanneling ? pendantCost : cost;
+}
 
 // Deals PlayerDamage: the log line, the enemy's life, and the enemy's answer to come.
 void Battle::strike(const std::string& text) {
@@ -114,11 +168,17 @@ void Battle::attack(const PlayerAction& action) {
     if (act(action) && G.EnemyName == "Quorona") Qexp();
 }
 
-void Battle::cmdslash_Click() { attack(kSlash); }
+void Battle::cmdslash_Click() {
+    attack(kSlash);
+}
 
-void Battle::cmdarrows_Click() { attack(kArrows); }
+void Battle::cmdarrows_Click() {
+    attack(kArrows);
+}
 
-void Battle::cmdmswing_Click() { attack(kMagicSwing); }
+void Battle::cmdmswing_Click() {
+    attack(kMagicSwing);
+}
 
 void Battle::cmdscombo_Click() {
     attack(kSlashCombo);
@@ -134,13 +194,21 @@ void Battle::cmdspower_Click() {
     }
 }
 
-void Battle::cmdlightning_Click() { attack(kLightning); }
+void Battle::cmdlightning_Click() {
+    attack(kLightning);
+}
 
-void Battle::cmdfireball_Click() { attack(kFireball); }
+void Battle::cmdfireball_Click() {
+    attack(kFireball);
+}
 
-void Battle::cmdebolt_Click() { attack(kEnergyBolt); }
+void Battle::cmdebolt_Click() {
+    attack(kEnergyBolt);
+}
 
-void Battle::cmdaerir_Click() { attack(kAerir); }
+void Battle::cmdaerir_Click() {
+    attack(kAerir);
+}
 
 void Battle::cmdxenir_Click() {
     double roll = rnd() * (static_cast<double>(G.DamageMax) - G.DamageMin) + G.DamageMin;

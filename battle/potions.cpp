@@ -14,24 +14,30 @@ using namespace platform;
 
 namespace {
 
-const char* kLifePotionText =
-    "Pulling the cap off the bottle, you frantically pour the contents down your throat. Instantly, you feel a warm "
-    "sensation spread throughout your body. You stand up. You glare at the area around you, feeling ready to take "
-    "on any new challenges.";
-const char* kMagicPotionText =
-    "Pulling the cap off the bottle, you frantically pour the contents down your throat. Instantly, you feel a warm "
-    "sensation spread throughout your body. You seize your staff and stand up. You glare at the area around you, "
-    "your mind clear.";
-const char* kRefillingPotionText =
-    "Pulling the cap off the bottle, you frantically pour the contents down your throat. Instantly, you feel a warm "
-    "sensation spread throughout your body. Feeling the strength and power flow through you, you seize your staff "
-    "and stand. You glare at the area around you, your mind clear and your body ready to move at an instant's "
-    "notice.";
-const char* kDeathFairyText =
-    "The Death Fairy swirls around you, and finally goes into you. The breath of life is restored, and you rise "
-    "from the ground to battle again.";
+const char* kLifePotionText = "Pulling the cap off the bottle, you frantically pour the contents down your "
+                              "throat. Instantly, you feel a warm "
+                              "sensation spread throughout your body. You stand up. You glare at the area "
+                              "around you, feeling ready to take "
+                              "on any new challenges.";
+const char* kMagicPotionText = "Pulling the cap off the bottle, you frantically pour the contents down your "
+                               "throat. Instantly, you feel a warm "
+                               "sensation spread throughout your body. You seize your staff and stand up. "
+                               "You glare at the area around you, "
+                               "your mind clear.";
+const char* kRefillingPotionText = "Pulling the cap off the bottle, you frantically pour the contents down "
+                                   "your throat. Instantly, you feel a warm "
+                                   "sensation spread throughout your body. Feeling the strength and power "
+                                   "flow through you, you seize your staff "
+                                   "and stand. You glare at the area around you, your mind clear and your "
+                                   "body ready to move at an instant's "
+                                   "notice.";
+const char* kDeathFairyText = "The Death Fairy swirls around you, and finally goes into you. The breath of "
+                              "life is restored, and you rise "
+                              "from the ground to battle again.";
 
-bool knightOrWizard() { return G.CharType == "Knight" || G.CharType == "Wizard"; }
+bool knightOrWizard() {
+    return G.CharType == "Knight" || G.CharType == "Wizard";
+}
 
 } // namespace
 

@@ -10,6 +10,7 @@ void registerBattleScreens() {
     platform::registerScreen(screens::Battle, [] { return std::make_unique<Battle>(); });
     // A quest fight forces the enemy's introduction between Start_Battle and the set-up.
     setIntroductionForcer([](std::int16_t deadlier) {
-        if (auto* battle = dynamic_cast<Battle*>(platform::findScreen(screens::Battle))) battle->Deadlier = deadlier;
+        if (auto* battle = dynamic_cast<Battle*>(platform::findScreen(screens::Battle)))
+            battle->Deadlier = deadlier;
     });
 }

@@ -19,8 +19,10 @@ bool feedAccessCode(std::string& typed, int keyCode, const std::string& code) {
             if (code[i - 1] == typed.back()) followsLast = true;
         }
         if (laterInCode) {
-            if (followsLast) typed += key;
-            else typed.clear();
+            if (followsLast)
+                typed += key;
+            else
+                typed.clear();
         }
     }
     return key == code.back() && typed == code;

@@ -11,7 +11,9 @@ std::function<void()>& afterBattle() {
 }
 } // namespace
 
-void setAfterBattle(std::function<void()> procedure) { afterBattle() = std::move(procedure); }
+void setAfterBattle(std::function<void()> procedure) {
+    afterBattle() = std::move(procedure);
+}
 
 void After_Battle() {
     // A copy: the procedure may open the ending, and the ending may register anew.

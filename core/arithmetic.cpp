@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-bool fits32(std::int64_t v) { return v >= kInt32Min && v <= kInt32Max; }
+bool fits32(std::int64_t v) {
+    return v >= kInt32Min && v <= kInt32Max;
+}
 
 std::int32_t clamp32(std::int64_t v) {
     if (v < kInt32Min) return INT32_MIN;
@@ -35,9 +37,13 @@ bool store(std::int16_t& field, std::int64_t value) {
     return true;
 }
 
-bool addTo(std::int32_t& field, std::int64_t delta) { return store(field, static_cast<std::int64_t>(field) + delta); }
+bool addTo(std::int32_t& field, std::int64_t delta) {
+    return store(field, static_cast<std::int64_t>(field) + delta);
+}
 
-bool addTo(std::int16_t& field, std::int64_t delta) { return store(field, static_cast<std::int64_t>(field) + delta); }
+bool addTo(std::int16_t& field, std::int64_t delta) {
+    return store(field, static_cast<std::int64_t>(field) + delta);
+}
 
 std::int32_t clampedProduct(std::int64_t a, std::int64_t b) {
     // Operands are 32-bit values in practice; guard the 64-bit product all the same.
@@ -46,7 +52,9 @@ std::int32_t clampedProduct(std::int64_t a, std::int64_t b) {
     return clamp32(a * b);
 }
 
-int drawBelow(int n) { return platform::randomInt(0, n); }
+int drawBelow(int n) {
+    return platform::randomInt(0, n);
+}
 
 std::int64_t floorWhole(double v) {
     if (std::isnan(v)) return 0;
@@ -117,6 +125,7 @@ bool fits(const std::int32_t& field, std::int64_t value) {
 }
 
 std::int32_t heldFor(const std::int32_t& field, std::int64_t value) {
-    if (scaledBySavedGame(field)) return static_cast<std::int32_t>(std::clamp(value, -kScaledMost, kScaledMost));
+    if (scaledBySavedGame(field))
+        return static_cast<std::int32_t>(std::clamp(value, -kScaledMost, kScaledMost));
     return clamp32(value);
 }

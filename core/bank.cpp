@@ -28,8 +28,8 @@ struct Move {
 const std::array<Move, 4> kMoves = {{
     {"Deposit Money", "How much money do you wish to deposit?", &GameState::Money, &GameState::BankMoney,
      "Thank you for the deposit!", true, true},
-    {"Deposit Potions", "How many potions do you wish to deposit?", &GameState::LifePotions, &GameState::BankPotions,
-     "Thank you for the deposit!", true, false},
+    {"Deposit Potions", "How many potions do you wish to deposit?", &GameState::LifePotions,
+     &GameState::BankPotions, "Thank you for the deposit!", true, false},
     {"Withdraw Money", "How much money do you wish to withdraw?", &GameState::BankMoney, &GameState::Money,
      "Use the money wisely.", false, true},
     {"Withdraw Potions", "How many potions do you wish to withdraw?", &GameState::BankPotions,
@@ -87,10 +87,18 @@ void Bank::Caption_Potions() {
     lbldpotions.setCaption("Potions: " + std::to_string(G.BankPotions));
 }
 
-void Bank::cmddmoney_Click() { Bank_Move(0); }
-void Bank::cmddpotions_Click() { Bank_Move(1); }
-void Bank::cmdwmoney_Click() { Bank_Move(2); }
-void Bank::cmdwpotions_Click() { Bank_Move(3); }
+void Bank::cmddmoney_Click() {
+    Bank_Move(0);
+}
+void Bank::cmddpotions_Click() {
+    Bank_Move(1);
+}
+void Bank::cmdwmoney_Click() {
+    Bank_Move(2);
+}
+void Bank::cmdwpotions_Click() {
+    Bank_Move(3);
+}
 
 void Bank::Bank_Move(int row) {
     const Move& move = kMoves.at(row);
@@ -114,8 +122,10 @@ void Bank::Bank_Move(int row) {
         addTo(destination, *v);
     }
     msgBox(move.thanks);
-    if (move.money) Caption_Money();
-    else Caption_Potions();
+    if (move.money)
+        Caption_Money();
+    else
+        Caption_Potions();
 }
 
 void Bank::cmdreturn_Click() {

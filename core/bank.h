@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class Bank : public platform::Form {
-public:
+  public:
     Bank();
 
     platform::Label Label2{this, "Label2"};
@@ -28,11 +28,11 @@ public:
     void cmdwpotions_Click();
     void cmdreturn_Click();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
 
-private:
+  private:
     // One of the four moves, by its row: 0 deposit money, 1 deposit potions, 2 withdraw
     // money, 3 withdraw potions.
     void Bank_Move(int row);

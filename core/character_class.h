@@ -6,9 +6,9 @@
 #include <string>
 
 struct CharacterClass {
-    const char* type;         // the CharType value
-    std::int32_t hpPerLevel;  // the maximum of HP per level
-    std::int32_t mpPerLevel;  // the maximum of MP per level (a Knight has none)
+    const char* type;        // the CharType value
+    std::int32_t hpPerLevel; // the maximum of HP per level
+    std::int32_t mpPerLevel; // the maximum of MP per level (a Knight has none)
 };
 
 inline constexpr CharacterClass kKnight{"Knight", 600, 0};

@@ -17,7 +17,9 @@ std::function<void(std::int16_t)>& introductionForcer() {
 }
 } // namespace
 
-void setIntroductionForcer(std::function<void(std::int16_t)> forcer) { introductionForcer() = std::move(forcer); }
+void setIntroductionForcer(std::function<void(std::int16_t)> forcer) {
+    introductionForcer() = std::move(forcer);
+}
 
 void startFight(const FightStart& fight) {
     if (fight.announce) platform::msgBox("Enemy encountered!");

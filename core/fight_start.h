@@ -6,10 +6,10 @@
 #include <string>
 
 struct FightStart {
-    std::string enemy;           // the catalogue name, into EnemyName
+    std::string enemy;            // the catalogue name, into EnemyName
     std::int32_t encounterX = -1; // the monster's cell; -1 and -1 for a scripted fight
     std::int32_t encounterY = -1;
-    bool announce = false;       // "Enemy encountered!" before anything else
+    bool announce = false;         // "Enemy encountered!" before anything else
     std::int16_t introduction = 0; // the battle screen's Deadlier; 0 lets the set-up roll it
 };
 

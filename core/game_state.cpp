@@ -2,13 +2,15 @@
 
 #include "arithmetic.h"
 #include "character_class.h"
-#include "screen_names.h"
 #include "platform/screens.h"
+#include "screen_names.h"
 
 GameState G;
 
 namespace {
-bool rowInRange(std::int64_t row) { return row >= 0 && row < kMapRows; }
+bool rowInRange(std::int64_t row) {
+    return row >= 0 && row < kMapRows;
+}
 } // namespace
 
 char cellAt(std::int64_t row, std::int64_t column) {
@@ -32,7 +34,8 @@ bool setCell(std::int64_t row, std::int64_t column, char letter) {
 }
 
 void setCells(std::int64_t row, std::int64_t column, const std::string& letters) {
-    for (std::size_t i = 0; i < letters.size(); ++i) setCell(row, column + static_cast<std::int64_t>(i), letters[i]);
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        setCell(row, column + static_cast<std::int64_t>(i), letters[i]);
 }
 
 bool cellsAre(std::int64_t row, std::int64_t column, const std::string& letters) {
@@ -42,7 +45,9 @@ bool cellsAre(std::int64_t row, std::int64_t column, const std::string& letters)
     return true;
 }
 
-std::int64_t rowLength(std::int64_t row) { return rowInRange(row) ? static_cast<std::int64_t>(G.Map[row].size()) : 0; }
+std::int64_t rowLength(std::int64_t row) {
+    return rowInRange(row) ? static_cast<std::int64_t>(G.Map[row].size()) : 0;
+}
 
 std::int64_t findInRow(std::int64_t row, char letter) {
     for (std::int64_t column = 1; column <= rowLength(row); ++column) {
@@ -51,7 +56,9 @@ std::int64_t findInRow(std::int64_t row, char letter) {
     return 0;
 }
 
-char charCell() { return cellAt(std::int64_t{G.Char_Y} + 1, std::int64_t{G.Char_X} + 1); }
+char charCell() {
+    return cellAt(std::int64_t{G.Char_Y} + 1, std::int64_t{G.Char_X} + 1);
+}
 
 const std::string& mapRow(int row) {
     static const std::string none;

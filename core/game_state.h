@@ -9,7 +9,7 @@
 // The part of the game state a saved game keeps (save_file.h writes and reads it).
 struct SavedGame {
     // The character
-    std::string CharType;  // "Knight" or "Wizard" once a game has begun
+    std::string CharType; // "Knight" or "Wizard" once a game has begun
     std::string CharName;
     std::string SwordWord; // the last word typed at "Supreme Knight", in upper case
     std::int32_t HP = 0;
@@ -27,7 +27,7 @@ struct SavedGame {
     std::int32_t WeaponPower = 0;
     std::int32_t EnemiesKilled = 0;
     std::int32_t Strength = 0;
-    std::string Location;  // the screen to come back to
+    std::string Location; // the screen to come back to
     std::int32_t BankMoney = 0;
     std::int32_t BankPotions = 0;
     // Play clock
@@ -120,8 +120,8 @@ const std::string& mapRow(int row); // "" outside 0..50
 void setMapRow(int row, const std::string& letters);
 
 // The seven town screens' names, the values Location takes besides "Townselection".
-constexpr std::array<const char*, 7> kTownNames = {screens::Dalmuth,    screens::Ogrin,   screens::Osgaloth,
-                                                   screens::Palleth,    screens::Peromatica, screens::SCircle,
+constexpr std::array<const char*, 7> kTownNames = {screens::Dalmuth, screens::Ogrin,      screens::Osgaloth,
+                                                   screens::Palleth, screens::Peromatica, screens::SCircle,
                                                    screens::Tyrolia};
 bool isTownName(const std::string& name);
 

@@ -31,11 +31,13 @@ void Buy_Potions(const std::string& prompt, std::int32_t& potions) {
 } // namespace
 
 void Visit_Inn() {
-    if (askYesNo("Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you can save "
+    if (askYesNo("Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you "
+                 "can save "
                  "your game. Would you like to spend a night? It costs 500 coins.")) {
         if (G.Money >= kNightPrice) {
             msgBox("Good Night!");
-            msgBox("Good Morning! Ok, maybe it's kinda hard to show night here, but you had a good sleep, no?");
+            msgBox(
+                "Good Morning! Ok, maybe it's kinda hard to show night here, but you had a good sleep, no?");
             addTo(G.Money, -kNightPrice);
             // The inn's own refill: a Wizard gets 600 magic points a level, more than the
             // class maximum.
@@ -55,6 +57,7 @@ void Visit_Inn() {
 void Visit_Apothecary() {
     Buy_Potions("Enter in how many Life potions you wish to purchase. Each one is 500 coins.", G.LifePotions);
     if (G.CharType == "Wizard") {
-        Buy_Potions("Enter in how many Magic potions you wish to purchase. Each one is 500 coins.", G.MagicPotions);
+        Buy_Potions("Enter in how many Magic potions you wish to purchase. Each one is 500 coins.",
+                    G.MagicPotions);
     }
 }

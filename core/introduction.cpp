@@ -21,11 +21,13 @@ using namespace platform;
 namespace {
 
 const char* kWelcome =
-    "Welcome, Traveler, to Varnholm. You should have finished Farlumen, since it is essential to your journey. "
-    "Please refresh my memory on what character you are. You are to go to the towns to collect talismans that "
-    "will allow you to fight and defeat Polyform, the High Dark Wizard. Some of the talismans you will collect "
+    "Welcome, Traveler, to Varnholm. You should have finished Farlumen, since it is essential to your "
+    "journey. "
+    "Please refresh my memory on what character you are. You are to go to the towns to collect talismans "
+    "that "
+    "will allow you to fight and defeat Polyform, the High Dark Wizard. Some of the talismans you will "
+    "collect "
     "may not help you, so you may skip some of the towns during your journey. Now, are you ready?";
-
 
 // The saved-game file cannot hold a double quote or a line break in a text (a pasted answer
 // can carry one), nor a text longer than kSavedTextMost, so such a name or word is refused
@@ -34,8 +36,9 @@ std::string askSavableText(const std::string& prompt, const std::string& title) 
     for (;;) {
         std::string answer = inputBox(prompt, title);
         if (answer.find_first_of("\"\r\n") != std::string::npos) {
-            msgBox("Names and words may not contain the double quote character (\") or a line break. Please try "
-                   "again.");
+            msgBox(
+                "Names and words may not contain the double quote character (\") or a line break. Please try "
+                "again.");
         } else if (answer.size() > kSavedTextMost) {
             msgBox("Names and words may be at most " + std::to_string(kSavedTextMost) +
                    " characters long. Please try again.");
@@ -163,7 +166,9 @@ void Introduction::cmdmusic_Click() {
     unload();
 }
 
-void Introduction::cmdquit_Click() { quitProgram(0); }
+void Introduction::cmdquit_Click() {
+    quitProgram(0);
+}
 
 void Introduction::cmdquit_KeyDown(int keyCode, int) {
     if (feedAccessCode(Dactivate, keyCode)) {
@@ -176,10 +181,14 @@ void Introduction::cmdquit_KeyDown(int keyCode, int) {
 }
 
 void Introduction::Label3_Click() {
-    msgBox(std::string("Varnholm was created on Thursday, June 27, 2002, 3:17:42 PM and finished on August 5th, 2005, "
-                       "2:11:29 PM. ") +
-           kCreatorLine);
+    msgBox(
+        std::string(
+            "Varnholm was created on Thursday, June 27, 2002, 3:17:42 PM and finished on August 5th, 2005, "
+            "2:11:29 PM. ") +
+        kCreatorLine);
 }
 
 // Closing the title screen's window ends the program.
-void Introduction::Form_CloseBox() { quitProgram(0); }
+void Introduction::Form_CloseBox() {
+    quitProgram(0);
+}

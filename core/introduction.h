@@ -8,7 +8,7 @@
 inline constexpr const char* kCreatorLine = "The whole program was coded by Torvik Quenn.";
 
 class Introduction : public platform::Form {
-public:
+  public:
     Introduction();
 
     platform::Label lblexplain{this, "lblexplain"};
@@ -34,7 +34,7 @@ public:
     void cmdquit_KeyDown(int keyCode, int shift);
     void Label3_Click();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
     void Form_CloseBox() override;

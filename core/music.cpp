@@ -30,18 +30,23 @@ constexpr std::array<TownRow, 7> kTownMusic = {{
 
 // The track buttons by piece number (piece 1 first).
 constexpr std::array<Button Music::*, 24> kTrackButtons = {
-    &Music::Command1,  &Music::Command2,  &Music::Command3,  &Music::Command8,  &Music::Command7,  &Music::Command6,
-    &Music::Command9,  &Music::Command10, &Music::Command11, &Music::Command13, &Music::Command12, &Music::Command14,
-    &Music::Command16, &Music::Command17, &Music::Command15, &Music::Command19, &Music::Command20, &Music::Command18,
-    &Music::Command22, &Music::Command21, &Music::Command23, &Music::Command25, &Music::Command24, &Music::Command4,
+    &Music::Command1,  &Music::Command2,  &Music::Command3,  &Music::Command8,  &Music::Command7,
+    &Music::Command6,  &Music::Command9,  &Music::Command10, &Music::Command11, &Music::Command13,
+    &Music::Command12, &Music::Command14, &Music::Command16, &Music::Command17, &Music::Command15,
+    &Music::Command19, &Music::Command20, &Music::Command18, &Music::Command22, &Music::Command21,
+    &Music::Command23, &Music::Command25, &Music::Command24, &Music::Command4,
 };
 
 // The jukebox's file for a piece: the first button asks for its file in capitals.
-std::string trackFile(int piece) { return piece == 1 ? "VRH1.MID" : townPieceFile(piece); }
+std::string trackFile(int piece) {
+    return piece == 1 ? "VRH1.MID" : townPieceFile(piece);
+}
 
 } // namespace
 
-std::string townPieceFile(int piece) { return "vrh" + std::to_string(piece) + ".mid"; }
+std::string townPieceFile(int piece) {
+    return "vrh" + std::to_string(piece) + ".mid";
+}
 
 TownPieces TownMusic(const std::string& location) {
     for (const TownRow& row : kTownMusic) {
@@ -63,7 +68,9 @@ Music::Music() : Form(screens::Music) {
     midiplayer.onDone = [this](int code) { midiplayer_Completed(code); };
 }
 
-Button& Music::trackButton(int piece) { return this->*kTrackButtons.at(piece - 1); }
+Button& Music::trackButton(int piece) {
+    return this->*kTrackButtons.at(piece - 1);
+}
 
 void Music::design() {
     setCaption("Music");
@@ -94,9 +101,10 @@ void Music::design() {
     optoff.setCaption("Off");
     optoff.setValue(true);
     Label1.setGeometry(320, 128, 225, 97);
-    Label1.setCaption("Make sure to check your volume, so it won't play too loud or too soft. If you still don't hear it, "
-                      "check to make sure you didn't change anything with the extraction. It may take a couple of "
-                      "seconds to load, so please be patient. Enjoy the Music!");
+    Label1.setCaption(
+        "Make sure to check your volume, so it won't play too loud or too soft. If you still don't hear it, "
+        "check to make sure you didn't change anything with the extraction. It may take a couple of "
+        "seconds to load, so please be patient. Enjoy the Music!");
     midiplayer.setVisible(false);
     tmrplay.setInterval(25);
     tmrplay.setEnabled(false);
@@ -162,11 +170,17 @@ void Music::cmdresume_Click() {
     cmdresume.setEnabled(false);
 }
 
-void Music::opton_Click() { Looping = true; }
+void Music::opton_Click() {
+    Looping = true;
+}
 
-void Music::optoff_Click() { Looping = false; }
+void Music::optoff_Click() {
+    Looping = false;
+}
 
-void Music::cmdexit_Click() { quitProgram(0); }
+void Music::cmdexit_Click() {
+    quitProgram(0);
+}
 
 void Music::midiplayer_Completed(int code) {
     if (code == 1) {

@@ -10,7 +10,7 @@
 #include <string>
 
 class Music : public platform::Form {
-public:
+  public:
     Music();
 
     // The file of the current piece in the sounds folder; "" when none was chosen.
@@ -70,7 +70,7 @@ public:
     // The track button that plays piece 1 to 24.
     platform::Button& trackButton(int piece);
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
     void Form_CloseBox() override;

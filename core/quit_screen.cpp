@@ -39,9 +39,12 @@ void Quit::design() {
 
 // The portrait of the character's class.
 void Quit::Form_Load() {
-    if (G.CharType == "Wizard") imgload.setPictureFrom(imgwizard);
-    else if (G.CharType == "Knight") imgload.setPictureFrom(imgknight);
-    else imgload.clearPicture();
+    if (G.CharType == "Wizard")
+        imgload.setPictureFrom(imgwizard);
+    else if (G.CharType == "Knight")
+        imgload.setPictureFrom(imgknight);
+    else
+        imgload.clearPicture();
 }
 
 // "Save Stats". The file is written whole or not at all: a game the file cannot hold, or

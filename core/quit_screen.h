@@ -4,7 +4,7 @@
 #include "platform/form.h"
 
 class Quit : public platform::Form {
-public:
+  public:
     Quit();
 
     platform::Button cmdsave{this, "cmdsave"};
@@ -18,7 +18,7 @@ public:
     void cmdgoback_Click();
     void cmdexit_Click();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
 };

@@ -39,14 +39,30 @@ struct Slot {
     int check = 0; // which of SaveCheckValues
 };
 
-Slot scaled(const char* name, NumberField f) { return {Kind::Scaled, name, f}; }
-Slot scaledExact(const char* name, NumberField f) { return {Kind::ScaledExact, name, f}; }
-Slot plain(const char* name, NumberField f) { return {Kind::Plain, name, f}; }
-Slot number(const char* name, NumberField f) { return {Kind::Number, name, f}; }
-Slot text(const char* name, TextField f) { return {Kind::Text, name, nullptr, f}; }
-Slot flag(const char* name, FlagField f) { return {Kind::Flag, name, nullptr, nullptr, f}; }
-Slot check(int which) { return {Kind::Check, "check", nullptr, nullptr, nullptr, which}; }
-Slot blank() { return {Kind::Blank, "blank"}; }
+Slot scaled(const char* name, NumberField f) {
+    return {Kind::Scaled, name, f};
+}
+Slot scaledExact(const char* name, NumberField f) {
+    return {Kind::ScaledExact, name, f};
+}
+Slot plain(const char* name, NumberField f) {
+    return {Kind::Plain, name, f};
+}
+Slot number(const char* name, NumberField f) {
+    return {Kind::Number, name, f};
+}
+Slot text(const char* name, TextField f) {
+    return {Kind::Text, name, nullptr, f};
+}
+Slot flag(const char* name, FlagField f) {
+    return {Kind::Flag, name, nullptr, nullptr, f};
+}
+Slot check(int which) {
+    return {Kind::Check, "check", nullptr, nullptr, nullptr, which};
+}
+Slot blank() {
+    return {Kind::Blank, "blank"};
+}
 
 using S = SavedGame;
 
@@ -132,14 +148,21 @@ bool standsOnMap(const SavedGame& s) {
 std::string unusable(const SavedGame& s) {
     if (!isTownName(s.Location)) return "a game can only be saved in a town";
     if (!standsOnMap(s)) return "the character does not stand on the map";
-    if (!hasTownMapShape(s.Location, s.Map)) return "the map does not have the shape of " + s.Location + "'s map";
+    if (!hasTownMapShape(s.Location, s.Map))
+        return "the map does not have the shape of " + s.Location + "'s map";
     return "";
 }
 
-bool fitsSavedText(const std::string& s) { return s.size() <= kSavedTextMost && platform::fitsRecordText(s); }
-bool fitsSavedRow(const std::string& s) { return s.size() <= kSavedRowMost && platform::fitsRecordText(s); }
+bool fitsSavedText(const std::string& s) {
+    return s.size() <= kSavedTextMost && platform::fitsRecordText(s);
+}
+bool fitsSavedRow(const std::string& s) {
+    return s.size() <= kSavedRowMost && platform::fitsRecordText(s);
+}
 
-std::string fieldName(std::size_t index) { return "field " + std::to_string(index + 1); }
+std::string fieldName(std::size_t index) {
+    return "field " + std::to_string(index + 1);
+}
 
 } // namespace
 
@@ -154,9 +177,13 @@ const std::vector<std::int32_t SavedGame::*>& scaledSavedFields() {
     return fields;
 }
 
-SavedGame takeSavedGame(const GameState& g) { return g; }
+SavedGame takeSavedGame(const GameState& g) {
+    return g;
+}
 
-void putSavedGame(const SavedGame& s, GameState& g) { static_cast<SavedGame&>(g) = s; }
+void putSavedGame(const SavedGame& s, GameState& g) {
+    static_cast<SavedGame&>(g) = s;
+}
 
 SaveText writeSavedGame(const SavedGame& s) {
     SaveText out;
@@ -176,21 +203,31 @@ SaveText writeSavedGame(const SavedGame& s) {
             break;
         }
         case Kind::Plain:
-        case Kind::Number: w.number(s.*slot.number); break;
+        case Kind::Number:
+            w.number(s.*slot.number);
+            break;
         case Kind::Text:
             if (!fitsSavedText(s.*slot.text))
-                return refuse(std::string(slot.name) + " is too long or holds a double quote or a line break");
+                return refuse(std::string(slot.name) +
+                              " is too long or holds a double quote or a line break");
             w.text(s.*slot.text);
             break;
-        case Kind::Flag: w.boolean(s.*slot.flag); break;
-        case Kind::Check: w.number(SaveCheckValues[static_cast<std::size_t>(slot.check)]); break;
-        case Kind::Blank: w.boolean(false); break;
+        case Kind::Flag:
+            w.boolean(s.*slot.flag);
+            break;
+        case Kind::Check:
+            w.number(SaveCheckValues[static_cast<std::size_t>(slot.check)]);
+            break;
+        case Kind::Blank:
+            w.boolean(false);
+            break;
         }
     }
     w.endRecord();
     w.number(kSaveLastRow).endRecord();
     for (const std::string& row : s.Map) {
-        if (!fitsSavedRow(row)) return refuse("a map row is too long or holds a double quote or a line break");
+        if (!fitsSavedRow(row))
+            return refuse("a map row is too long or holds a double quote or a line break");
         if (!row.empty()) w.text(row); // an unset row is an empty line
         w.endRecord();
     }
@@ -223,14 +260,16 @@ std::optional<bool> flagField(const Field& f) {
 // Reads line 2 into game and held; "" when every field is of its kind, else what is not.
 std::string readLine2(const std::vector<Field>& fields, SavedGame& game, Line2& held) {
     if (fields.size() != kLine2.size()) {
-        return "line 2 has " + std::to_string(fields.size()) + " fields, not " + std::to_string(kLine2.size());
+        return "line 2 has " + std::to_string(fields.size()) + " fields, not " +
+               std::to_string(kLine2.size());
     }
     for (std::size_t i = 0; i < kLine2.size(); ++i) {
         const Slot& slot = kLine2[i];
         const Field& f = fields[i];
         switch (slot.kind) {
         case Kind::Text:
-            if (!f.quoted || !fitsSavedText(f.text)) return fieldName(i) + " is not a text a saved game holds";
+            if (!f.quoted || !fitsSavedText(f.text))
+                return fieldName(i) + " is not a text a saved game holds";
             game.*slot.text = f.text;
             break;
         case Kind::Flag:
@@ -280,7 +319,8 @@ std::string failedCheck(const SavedGame& game, const Line2& held) {
         case Kind::Blank:
             if (held.flags[i]) return fieldName(i) + " is not #FALSE#";
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return "";
@@ -319,7 +359,8 @@ LoadResult readSavedGame(const std::string& contents) {
     Line2 held;
     auto line2 = reader.nextRecord();
     if (!line2) return verdict(LoadVerdict::Damaged, "line 2 is missing");
-    if (std::string why = readLine2(*line2, game, held); !why.empty()) return verdict(LoadVerdict::Damaged, why);
+    if (std::string why = readLine2(*line2, game, held); !why.empty())
+        return verdict(LoadVerdict::Damaged, why);
 
     auto line3 = reader.nextRecord();
     if (!line3 || line3->size() != 1 || wholeField((*line3)[0]) != kSaveLastRow) {
@@ -338,7 +379,8 @@ LoadResult readSavedGame(const std::string& contents) {
     if (!isTownName(game.Location)) return verdict(LoadVerdict::Damaged, "Location names no town");
     if (!standsOnMap(game)) return verdict(LoadVerdict::Damaged, "the character does not stand on the map");
     if (!hasTownMapShape(game.Location, game.Map))
-        return verdict(LoadVerdict::Damaged, "the map does not have the shape of " + game.Location + "'s map");
+        return verdict(LoadVerdict::Damaged,
+                       "the map does not have the shape of " + game.Location + "'s map");
 
     if (std::string why = failedCheck(game, held); !why.empty()) return verdict(LoadVerdict::Forged, why);
 

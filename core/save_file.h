@@ -40,10 +40,10 @@ constexpr std::size_t kSavedRowMost = 55;
 // and every number at its widest, line 3, and 51 rows at their longest, each line ending
 // in CR LF. A larger file is no saved game, and is not read at all.
 constexpr std::size_t kSavedGameMostBytes =
-    (std::string_view(kSaveHeader).size() + 2 + 2)               // line 1
-    + (5 * (kSavedTextMost + 2) + 17 * 7 + 44 * 11 + 65 + 2)      // line 2: texts, flags, numbers, commas
-    + (2 + 2)                                                     // line 3
-    + (kSaveLastRow + 1) * (kSavedRowMost + 2 + 2);               // the rows
+    (std::string_view(kSaveHeader).size() + 2 + 2)           // line 1
+    + (5 * (kSavedTextMost + 2) + 17 * 7 + 44 * 11 + 65 + 2) // line 2: texts, flags, numbers, commas
+    + (2 + 2)                                                // line 3
+    + (kSaveLastRow + 1) * (kSavedRowMost + 2 + 2);          // the rows
 
 SavedGame takeSavedGame(const GameState& g);
 // Puts every saved field into g; the fields a saved game does not keep are left alone.

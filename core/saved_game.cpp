@@ -44,22 +44,30 @@ bool Continue_Saved_Game() {
     // never opened, and a huge file never read.
     ReadResult read = readRegularFile(*path, kSavedGameMostBytes);
     switch (read.outcome) {
-    case FileRead::Read: break;
+    case FileRead::Read:
+        break;
     case FileRead::NotARegularFile:
-    case FileRead::TooLarge: msgBox("Not a valid saved game", "Error"); return false;
-    case FileRead::CannotRead: msgBox("The saved game could not be read.", "Error"); return false;
+    case FileRead::TooLarge:
+        msgBox("Not a valid saved game", "Error");
+        return false;
+    case FileRead::CannotRead:
+        msgBox("The saved game could not be read.", "Error");
+        return false;
     }
     // Nothing of the game changes until the whole file has been read and checked.
     LoadResult file = readSavedGame(read.contents);
     switch (file.verdict) {
     case LoadVerdict::NotASavedGame:
-    case LoadVerdict::Damaged: msgBox("Not a valid saved game", "Error"); return false;
+    case LoadVerdict::Damaged:
+        msgBox("Not a valid saved game", "Error");
+        return false;
     case LoadVerdict::Forged:
         msgBox("You cheater! File deleted!");
         deleteFile(*path);
         quitProgram(0);
         return false;
-    case LoadVerdict::Accepted: break;
+    case LoadVerdict::Accepted:
+        break;
     }
     Form* town = findScreen(file.game.Location);
     if (!town) {

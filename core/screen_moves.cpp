@@ -28,7 +28,8 @@ void Go_To_Bank() {
 
 void Start_Battle() {
     // A town piece chosen a moment ago must not start under the battle either.
-    if (auto* music = dynamic_cast<Music*>(findScreen(screens::Music)); music && !music->Midi.empty()) stopTownMusic();
+    if (auto* music = dynamic_cast<Music*>(findScreen(screens::Music)); music && !music->Midi.empty())
+        stopTownMusic();
     showScreen(screens::Battle);
     Hide_Location();
 }

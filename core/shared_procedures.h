@@ -13,5 +13,5 @@ void Open_Save_Menu();   // show the save screen
 void Play_Town_Music();  // a random piece of the Location town
 
 // Town quests (the slot is in core)
-void After_Battle();      // after a won fight not begun from the free-battle menu; runs what the
-                          // quests registered (core/after_battle.h)
+void After_Battle(); // after a won fight not begun from the free-battle menu; runs what the
+                     // quests registered (core/after_battle.h)

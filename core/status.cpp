@@ -15,7 +15,9 @@ using namespace platform;
 
 namespace {
 
-std::string num(std::int64_t v) { return std::to_string(v); }
+std::string num(std::int64_t v) {
+    return std::to_string(v);
+}
 
 std::string experienceText() {
     std::string text = "Experience:" + num(G.Experience) + "  Experience to gain until Levelup: ";
@@ -41,7 +43,8 @@ const std::array<LabelText, 14> kLabelTexts = {{
      }},
     {"lblhp", [] { return "HP:" + num(G.HP); }},
     {"lblmp", [] { return "MP:" + num(G.MP); }},
-    {"lblwa", [] { return "Weapon Power:" + num(G.WeaponPower) + " Armor Strength:" + num(G.ArmorStrength); }},
+    {"lblwa",
+     [] { return "Weapon Power:" + num(G.WeaponPower) + " Armor Strength:" + num(G.ArmorStrength); }},
     {"lblname", [] { return "Name:" + G.CharName; }},
     {"lblchar", [] { return "Type of Character:" + G.CharType; }},
     {"lblekill", [] { return "Enemies Killed:" + num(G.EnemiesKilled); }},
@@ -50,8 +53,8 @@ const std::array<LabelText, 14> kLabelTexts = {{
     {"lbltal", [] { return std::string("Talismans: "); }},
     {"lbltime",
      [] {
-         return "Time Elapsed: " + num(G.Hours) + " hours, " + num(G.Minutes) + " minutes, " + num(G.Seconds) +
-                " seconds";
+         return "Time Elapsed: " + num(G.Hours) + " hours, " + num(G.Minutes) + " minutes, " +
+                num(G.Seconds) + " seconds";
      }},
 }};
 
@@ -80,13 +83,20 @@ struct LabelPlace {
     Rect place;
 };
 const std::array<LabelPlace, 14> kLabelPlaces = {{
-    {&Status::lblchar, {408, 8, 129, 41}},       {&Status::lblname, {8, 8, 121, 33}},
-    {&Status::lblwa, {352, 128, 161, 49}},       {&Status::lblmp, {272, 64, 129, 41}},
-    {&Status::lblhp, {136, 64, 121, 49}},        {&Status::lblpotions, {8, 128, 329, 49}},
-    {&Status::lblmoney, {8, 64, 113, 41}},       {&Status::lblexperience, {256, 8, 137, 41}},
-    {&Status::lbllevel, {144, 8, 97, 33}},       {&Status::lblekill, {8, 192, 129, 41}},
-    {&Status::lblsps, {152, 192, 113, 49}},      {&Status::lblbank, {280, 192, 169, 57}},
-    {&Status::lbltal, {0, 264, 113, 25}},        {&Status::lbltime, {416, 64, 137, 41}},
+    {&Status::lblchar, {408, 8, 129, 41}},
+    {&Status::lblname, {8, 8, 121, 33}},
+    {&Status::lblwa, {352, 128, 161, 49}},
+    {&Status::lblmp, {272, 64, 129, 41}},
+    {&Status::lblhp, {136, 64, 121, 49}},
+    {&Status::lblpotions, {8, 128, 329, 49}},
+    {&Status::lblmoney, {8, 64, 113, 41}},
+    {&Status::lblexperience, {256, 8, 137, 41}},
+    {&Status::lbllevel, {144, 8, 97, 33}},
+    {&Status::lblekill, {8, 192, 129, 41}},
+    {&Status::lblsps, {152, 192, 113, 49}},
+    {&Status::lblbank, {280, 192, 169, 57}},
+    {&Status::lbltal, {0, 264, 113, 25}},
+    {&Status::lbltime, {416, 64, 137, 41}},
 }};
 
 } // namespace
@@ -138,12 +148,14 @@ void Status::Form_Load() {
 }
 
 void Status::Fill_Labels() {
-    for (const char* name : kTickedLabels) label(name).setCaption(StatusLabel(name));
+    for (const char* name : kTickedLabels)
+        label(name).setCaption(StatusLabel(name));
 }
 
 void Status::tmrupdate_Timer() {
     Fill_Labels();
-    for (const TalismanPicture& t : kTalismans) (this->*t.picture).setVisible(G.*t.flag);
+    for (const TalismanPicture& t : kTalismans)
+        (this->*t.picture).setVisible(G.*t.flag);
     // The play clock. Values above 59 (the developer screen can set them) never carry.
     addTo(G.Seconds, 1);
     if (G.Seconds == 60) {

@@ -7,7 +7,7 @@
 #include <string>
 
 class Status : public platform::Form {
-public:
+  public:
     Status();
 
     platform::Label lblchar{this, "lblchar"};
@@ -46,7 +46,7 @@ public:
     // Fills the labels from lbllevel to lblbank.
     void Fill_Labels();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
     // Uncovered: the values as they are now, not as the last second left them.

@@ -27,29 +27,41 @@ const std::array<TownRow, 7> kTowns = {{
      "Channeling, which will keep your endurance up in casting spells if you are a wizard.  Be wary of the "
      "citizens, for they will steal your belongings since you are a foreigner."},
     {&Townselection::cmdosgaloth, &Townselection::Label3, "Osgaloth", screens::Osgaloth, 41,
-     "Osgaloth was once ruled by King Aster. He was one of the members that went on the journey to rid the world "
+     "Osgaloth was once ruled by King Aster. He was one of the members that went on the journey to rid the "
+     "world "
      "of the Valreq with Lord Palletis. If you go here, you will obtain the Sheath of King Aster, which will "
      "surely help your sword's power."},
     {&Townselection::cmdperomatica, &Townselection::Label7, "Peromatica", screens::Peromatica, 41,
-     "Peromatica has the greatest school of magic in the whole world. In fact, the Master Wizard Flamel studied "
-     "here in his youth.  The greatest wizards in the world live here, and they teach the young wizards. Here you "
+     "Peromatica has the greatest school of magic in the whole world. In fact, the Master Wizard Flamel "
+     "studied "
+     "here in his youth.  The greatest wizards in the world live here, and they teach the young wizards. "
+     "Here you "
      "will find the Crystal Staff, which will enhance your spell power."},
     {&Townselection::cmdpalleth, &Townselection::Label2, "Palleth", screens::Palleth, 41,
-     "This leads you to the terrific town of Palleth, where the great Erxmenter, the best Weapons Master in the "
-     "world, once lived. If you go here, you may obtain the Golden Gloves of Combat, which belonged to Erxmenter "
+     "This leads you to the terrific town of Palleth, where the great Erxmenter, the best Weapons Master in "
+     "the "
+     "world, once lived. If you go here, you may obtain the Golden Gloves of Combat, which belonged to "
+     "Erxmenter "
      "and may have helped his skills."},
     {&Townselection::cmdogrin, &Townselection::Label4, "Town of Ogrin", screens::Ogrin, 41,
-     "The Town of Ogrin has been plagued by the terrible dragon Ogrin. The people are scarce, but helpful to any "
-     "traveler who sallies forth to rid them of the monster. The Dragon Stone has been sought after by many a "
+     "The Town of Ogrin has been plagued by the terrible dragon Ogrin. The people are scarce, but helpful to "
+     "any "
+     "traveler who sallies forth to rid them of the monster. The Dragon Stone has been sought after by many "
+     "a "
      "wizard who now lies in ashes."},
     {&Townselection::cmdtyrolia, &Townselection::Label5, "Tyrolia", screens::Tyrolia, 41,
-     "Tyrolia was ruled by a very strong king, but unfortunately turned into a tyrant. He was overthrown by the "
-     "people there, but his rules still are in effect today. That may be why Tyrolia has many powerful warriors. "
+     "Tyrolia was ruled by a very strong king, but unfortunately turned into a tyrant. He was overthrown by "
+     "the "
+     "people there, but his rules still are in effect today. That may be why Tyrolia has many powerful "
+     "warriors. "
      "The Ring of Valor is here, and obtaining it will certainly be an advantage."},
     {&Townselection::cmdstonecircle, &Townselection::Label10, "Stone Circle", screens::SCircle, 57,
-     "The Stone Circle is the oldest place in the whole world. There is a legend that tells about a sword, called "
-     "the Xenir sword, that was used to rid the greatest evil that ever came into this world. If you come here, "
-     "you may find that sword, and be able to use its terrific power. Polymorph is said to live in this place, so "
+     "The Stone Circle is the oldest place in the whole world. There is a legend that tells about a sword, "
+     "called "
+     "the Xenir sword, that was used to rid the greatest evil that ever came into this world. If you come "
+     "here, "
+     "you may find that sword, and be able to use its terrific power. Polymorph is said to live in this "
+     "place, so "
      "if you feel ready to battle him, come!"},
 }};
 

@@ -6,7 +6,7 @@
 #include "screen_names.h"
 
 class Townselection : public platform::Form {
-public:
+  public:
     Townselection();
 
     platform::Label Label1{this, "Label1"};
@@ -38,7 +38,7 @@ public:
     void cmdstonecircle_Click() { Town_Click(screens::SCircle); }
     void mnugexp_Click();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
 };

@@ -33,13 +33,17 @@ std::vector<std::pair<int, int>> groundCells(int width) {
 
 } // namespace
 
-int freeGroundCells() { return static_cast<int>(groundCells(static_cast<int>(rowLength(1))).size()); }
+int freeGroundCells() {
+    return static_cast<int>(groundCells(static_cast<int>(rowLength(1))).size());
+}
 
 void Add_Enemy() {
     const char* letters = monsterClass(G.Difficulty);
     int choices = 3;
-    if (G.Difficulty == "HOther") choices = 2;
-    else if (G.Difficulty == "Renegade Soldiers") choices = 4;
+    if (G.Difficulty == "HOther")
+        choices = 2;
+    else if (G.Difficulty == "Renegade Soldiers")
+        choices = 4;
     int pick = drawBelow(choices);
 
     const int width = static_cast<int>(rowLength(1));

@@ -23,11 +23,11 @@ const std::vector<std::string>& EndingVillage::rows() {
 const std::vector<LetterPicture>& EndingVillage::letters() {
     static const std::vector<LetterPicture> table =
         std::vector<LetterPicture>{
-            {'!', "imgqueen"},   {'@', "imgknight2"},    {'#', "imgguide"},    {'$', "imgman"},
-            {'%', "imgguard"},   {'^', "imgchef"},       {'A', "ImgGrass"},    {'Z', "imgblack"},
-            {'1', "imgboy"},     {'2', "imgking"},       {'3', "imgheadwizard"}, {'4', "imgflamel"},
-            {'5', "imggoddess"}, {'6', "imgweightlifter"}, {'7', "imgapoth"},  {'8', "imgbanker"},
-            {'9', "imgodelian"}, {'v', "imgskeletonc"},  {'w', "imgeretharr"}, {'x', "imgkpolyform"},
+            {'!', "imgqueen"},     {'@', "imgknight2"},      {'#', "imgguide"},      {'$', "imgman"},
+            {'%', "imgguard"},     {'^', "imgchef"},         {'A', "ImgGrass"},      {'Z', "imgblack"},
+            {'1', "imgboy"},       {'2', "imgking"},         {'3', "imgheadwizard"}, {'4', "imgflamel"},
+            {'5', "imggoddess"},   {'6', "imgweightlifter"}, {'7', "imgapoth"},      {'8', "imgbanker"},
+            {'9', "imgodelian"},   {'v', "imgskeletonc"},    {'w', "imgeretharr"},   {'x', "imgkpolyform"},
             {'y', "imgwpolyform"},
         } +
         monsterPictures("abcdefghijklmnopqrstu");
@@ -39,7 +39,8 @@ EndingVillage::EndingVillage(platform::Form* owner) : view(owner, letters(), Fig
 
 void EndingVillage::writeVillage() {
     const std::vector<std::string>& village = rows();
-    for (std::size_t r = 0; r < village.size(); ++r) setMapRow(static_cast<int>(r), village[r]);
+    for (std::size_t r = 0; r < village.size(); ++r)
+        setMapRow(static_cast<int>(r), village[r]);
     G.Char_X = 6;
     G.Char_Y = 5;
     G.Facing = 4;

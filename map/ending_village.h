@@ -9,7 +9,7 @@
 #include <vector>
 
 class EndingVillage {
-public:
+  public:
     explicit EndingVillage(platform::Form* owner);
 
     // Lays the view's pictures out (from the ending screen's design()).

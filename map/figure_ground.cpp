@@ -27,8 +27,10 @@ char FigureGround::nearest(const std::vector<std::string>& rows, int row, int in
     for (int ring = 1; ring <= kFurthestRing; ++ring) {
         std::string found; // the ring's ground letters in reading order
         for (int r = std::max(row - ring, 0); r <= row + ring && r < static_cast<int>(rows.size()); ++r) {
-            for (int i = std::max(index - ring, 0); i <= index + ring && i < static_cast<int>(rows[r].size()); ++i) {
-                const bool onRing = r == row - ring || r == row + ring || i == index - ring || i == index + ring;
+            for (int i = std::max(index - ring, 0); i <= index + ring && i < static_cast<int>(rows[r].size());
+                 ++i) {
+                const bool onRing =
+                    r == row - ring || r == row + ring || i == index - ring || i == index + ring;
                 const char c = rows[r][i];
                 if (onRing && c != kBorder && groundLetters_.find(c) != std::string::npos) found += c;
             }
@@ -55,4 +57,6 @@ char FigureGround::under(int row, int column) const {
     return fallback();
 }
 
-char FigureGround::fallback() const { return groundLetters_.empty() ? kBorder : groundLetters_[0]; }
+char FigureGround::fallback() const {
+    return groundLetters_.empty() ? kBorder : groundLetters_[0];
+}

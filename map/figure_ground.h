@@ -14,13 +14,13 @@
 #include <vector>
 
 class FigureGround {
-public:
+  public:
     FigureGround(const std::vector<std::string>& rows, const std::string& groundLetters);
 
     // The ground letter under a figure at (row, 1-based column).
     char under(int row, int column) const;
 
-private:
+  private:
     char nearest(const std::vector<std::string>& rows, int row, int index) const;
     char fallback() const;
 

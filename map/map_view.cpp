@@ -23,7 +23,8 @@ MapView::MapView(platform::Form* owner, const std::vector<LetterPicture>& letter
         auto c = static_cast<unsigned char>(lp.letter);
         if (c < byLetter_.size()) byLetter_[c] = &addSource(lp.picture);
     }
-    for (const char* name : extraPictures) addSource(name);
+    for (const char* name : extraPictures)
+        addSource(name);
 }
 
 platform::PictureBox& MapView::addSource(const std::string& name) {
@@ -56,18 +57,25 @@ void MapView::design() {
     drawnAt_ = 0;
 }
 
-void MapView::paintBlack() { owner_->drawPicture(*black_, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell); }
+void MapView::paintBlack() {
+    owner_->drawPicture(*black_, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell);
+}
 
 platform::PictureBox* MapView::sprite() const {
     const bool knight = G.CharType == "Knight";
     if (!knight && G.CharType != "Wizard") return nullptr;
     bool left = false;
-    if (G.Facing == 3) left = true;
-    else if (G.Facing == 4) left = false;
+    if (G.Facing == 3)
+        left = true;
+    else if (G.Facing == 4)
+        left = false;
     else if (G.Facing == 1 || G.Facing == 2) {
-        if (G.FacingSide == 3) left = true;
-        else if (G.FacingSide == 4) left = false;
-        else return nullptr;
+        if (G.FacingSide == 3)
+            left = true;
+        else if (G.FacingSide == 4)
+            left = false;
+        else
+            return nullptr;
     } else {
         return nullptr;
     }
@@ -137,10 +145,22 @@ void MapView::planView() {
             const int cellX = (G.View_X + 3) * kCell, cellY = (G.View_Y + 3) * kCell;
             bool outside = false;
             // Each outside test that holds paints the cell black (paintBlack).
-            if (y < 1) { copy(black, cellX, cellY); outside = true; }
-            if (x < 1) { copy(black, cellX, cellY); outside = true; }
-            if (x > width) { copy(black, cellX, cellY); outside = true; }
-            if (y > kLastTownRow) { copy(black, cellX, cellY); outside = true; }
+            if (y < 1) {
+                copy(black, cellX, cellY);
+                outside = true;
+            }
+            if (x < 1) {
+                copy(black, cellX, cellY);
+                outside = true;
+            }
+            if (x > width) {
+                copy(black, cellX, cellY);
+                outside = true;
+            }
+            if (y > kLastTownRow) {
+                copy(black, cellX, cellY);
+                outside = true;
+            }
             const int row = cellIndex(y + 1), column = cellIndex(x + 1);
             const char letter = cellAt(row, column);
             if (G.View_X == 0 && G.View_Y == 0) {
@@ -159,7 +179,8 @@ void MapView::planView() {
 
 void MapView::drawPlan() {
     owner_->beginDrawing();
-    for (const Copy& c : plan_) owner_->drawImage(*c.image, c.x, c.y);
+    for (const Copy& c : plan_)
+        owner_->drawImage(*c.image, c.x, c.y);
     owner_->endDrawing();
     drawn_ = plan_;
     drawnAt_ = owner_->drawings();

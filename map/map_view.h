@@ -15,7 +15,7 @@
 #include <vector>
 
 class MapView {
-public:
+  public:
     // Makes the hidden picture controls the table names (plus imgblack and the four
     // character sprites) on the owner screen. `ground` tells which ground each figure stands on.
     MapView(platform::Form* owner, const std::vector<LetterPicture>& letters, FigureGround ground,
@@ -37,7 +37,7 @@ public:
     platform::PictureBox* source(const std::string& name) const;
     const std::vector<std::unique_ptr<platform::PictureBox>>& sources() const { return sources_; }
 
-private:
+  private:
     platform::PictureBox& addSource(const std::string& name);
     platform::PictureBox* sprite() const;
     // One picture copied onto the screen.
@@ -77,7 +77,7 @@ private:
     FigureGround ground_;
     std::array<Look, 128> looks_{};
     std::map<std::pair<char, char>, FigureOnGround> figuresOnGround_;
-    std::vector<Copy> plan_;   // the view's pictures, in drawing order
-    std::vector<Copy> drawn_;  // those of the last drawing
+    std::vector<Copy> plan_;    // the view's pictures, in drawing order
+    std::vector<Copy> drawn_;   // those of the last drawing
     std::uint64_t drawnAt_ = 0; // the screen's count of drawings after it
 };

@@ -4,7 +4,9 @@
 
 // "Big Lizard" for 'a' ... "Wizard" for 'u'; nullptr for any letter that is no map monster.
 const char* monsterName(char letter);
-inline bool isMonsterLetter(char letter) { return monsterName(letter) != nullptr; }
+inline bool isMonsterLetter(char letter) {
+    return monsterName(letter) != nullptr;
+}
 // The monster's 32-pixel map picture ("Imgblizard" ...); nullptr for other letters.
 const char* monsterPicture(char letter);
 
@@ -12,7 +14,9 @@ const char* monsterPicture(char letter);
 // The class is compared exactly.
 const char* monsterClass(const std::string& difficulty);
 
-inline bool isGroundLetter(char letter) { return letter >= 'A' && letter <= 'D'; }
+inline bool isGroundLetter(char letter) {
+    return letter >= 'A' && letter <= 'D';
+}
 
 // The encounter check, after every step: a monster beside the character starts a battle.
 void Check_For_Enemies();

@@ -15,7 +15,8 @@ void registerMapScreens() {
 void registerTownMapShapes() {
     for (const TownData* town : allTowns()) {
         std::vector<std::size_t> lengths;
-        for (const char* row : town->rows) lengths.push_back(std::string(row).size());
+        for (const char* row : town->rows)
+            lengths.push_back(std::string(row).size());
         setTownMapShape(town->name, lengths);
     }
 }

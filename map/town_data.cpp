@@ -2,12 +2,14 @@
 
 #include "monsters.h"
 
-const char* const kDoKeyHelp = "Number Pad to move. T is do key. Enter houses, talk, read signs. P to pause and "
-                               "view stats. Must be under object for action.";
+const char* const kDoKeyHelp =
+    "Number Pad to move. T is do key. Enter houses, talk, read signs. P to pause and "
+    "view stats. Must be under object for action.";
 
 std::vector<LetterPicture> monsterPictures(const std::string& letters) {
     std::vector<LetterPicture> out;
-    for (char c : letters) out.push_back({c, monsterPicture(c)});
+    for (char c : letters)
+        out.push_back({c, monsterPicture(c)});
     return out;
 }
 

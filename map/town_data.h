@@ -42,8 +42,8 @@ struct ItemControl {
 // at others.
 struct StageLetter {
     char letter;
-    std::vector<const char*> anyWayStages;      // every step direction
-    std::vector<const char*> upAndDownStages;   // steps up and down only
+    std::vector<const char*> anyWayStages;    // every step direction
+    std::vector<const char*> upAndDownStages; // steps up and down only
 };
 
 // A line the log gets when the character steps up onto a letter.
@@ -71,7 +71,7 @@ struct TownData {
     std::vector<const char*> rows; // Map rows 0 upwards, as the town writes them
     int startX = 3, startY = 2;
     std::vector<MonsterGroup> monsters;
-    bool (*finished)() = nullptr;  // the talisman flags that make a finished town
+    bool (*finished)() = nullptr; // the talisman flags that make a finished town
     std::vector<MapEdit> finishedEdits;
     const char* finishedStage = nullptr; // QuestItem of a finished town, when it sets one
     std::vector<StageRestore> restores;
@@ -102,11 +102,11 @@ struct TownData {
     int clientWidth = 0, clientHeight = 0;
     int left = -1, top = -1;
     platform::Rect txtText;
-    platform::Rect label1;  // width 0: the screen has no "Inventory" label
+    platform::Rect label1; // width 0: the screen has no "Inventory" label
     platform::Rect label2;
     const char* helpLine = nullptr;
     std::vector<ItemControl> items;
-    platform::Rect lblfind; // width 0: no "Find" label
+    platform::Rect lblfind;     // width 0: no "Find" label
     platform::Font lblfindFont; // the screen's own font unless the town gives one
 };
 

@@ -67,10 +67,17 @@ void TownScreen::escortStep() {
 
 void TownScreen::tmrmover_Timer() {
     switch (data_.figure) {
-    case MovingFigure::WindToken: windTokenTick(); break;
-    case MovingFigure::GateGuard: gateGuardTick(); break;
-    case MovingFigure::ThrownGuard: thrownGuardTick(); break;
-    case MovingFigure::None: break;
+    case MovingFigure::WindToken:
+        windTokenTick();
+        break;
+    case MovingFigure::GateGuard:
+        gateGuardTick();
+        break;
+    case MovingFigure::ThrownGuard:
+        thrownGuardTick();
+        break;
+    case MovingFigure::None:
+        break;
     }
 }
 
@@ -91,10 +98,10 @@ void TownScreen::windTokenTick() {
         int row, column, rowStep, columnStep;
     };
     const Way ways[4] = {
-        {I_Y, I_X + 1, -1, 0},     // 1 up
-        {I_Y + 2, I_X + 1, 1, 0},  // 2 down
-        {I_Y + 1, I_X, 0, -1},     // 3 left
-        {I_Y + 1, I_X + 2, 0, 1},  // 4 right
+        {I_Y, I_X + 1, -1, 0},    // 1 up
+        {I_Y + 2, I_X + 1, 1, 0}, // 2 down
+        {I_Y + 1, I_X, 0, -1},    // 3 left
+        {I_Y + 1, I_X + 2, 0, 1}, // 4 right
     };
     // Hemmed in on every side, the token waits for a later tick.
     if (std::none_of(std::begin(ways), std::end(ways),
@@ -110,9 +117,12 @@ void TownScreen::windTokenTick() {
 }
 
 void TownScreen::gateGuardTick() {
-    if (I_Y > 19) moveFigure('$', -1, 0, false);
-    else if (I_X > 20) moveFigure('$', 0, -1, false);
-    else if (tmrmover) tmrmover->setEnabled(false);
+    if (I_Y > 19)
+        moveFigure('$', -1, 0, false);
+    else if (I_X > 20)
+        moveFigure('$', 0, -1, false);
+    else if (tmrmover)
+        tmrmover->setEnabled(false);
     Draw_Position();
 }
 

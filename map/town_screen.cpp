@@ -30,7 +30,9 @@ bool listed(const std::vector<const char*>& stages, const std::string& stage) {
     return std::any_of(stages.begin(), stages.end(), [&](const char* s) { return stage == s; });
 }
 
-void place(platform::Control& c, const platform::Rect& r) { c.setGeometry(r.left, r.top, r.width, r.height); }
+void place(platform::Control& c, const platform::Rect& r) {
+    c.setGeometry(r.left, r.top, r.width, r.height);
+}
 
 // An item picture fills its 50 by 50 box: one drawn at another size (Tyrolia's staff) is
 // stretched to it.
@@ -60,12 +62,14 @@ const TownQuestHooks* townQuestHooks(const std::string& town) {
 
 TownScreen::TownScreen(const TownData& data)
     : Form(data.name),
-      view(this, data.letters, FigureGround({data.rows.begin(), data.rows.end()}, data.ground), data.extraPictures),
+      view(this, data.letters, FigureGround({data.rows.begin(), data.rows.end()}, data.ground),
+           data.extraPictures),
       data_(data) {
     keyPreview = true;
     if (data.label1.width > 0) Label1 = std::make_unique<platform::Label>(this, "Label1");
     if (data.lblfind.width > 0) lblfind = std::make_unique<platform::Label>(this, "lblfind");
-    for (const ItemControl& i : data.items) items.push_back(std::make_unique<platform::PictureBox>(this, i.name));
+    for (const ItemControl& i : data.items)
+        items.push_back(std::make_unique<platform::PictureBox>(this, i.name));
     if (data.moverInterval > 0) {
         tmrmover = std::make_unique<platform::Timer>(this, "tmrmover", data.moverInterval);
         tmrmover->onTimer = [this] { tmrmover_Timer(); };
@@ -142,14 +146,17 @@ void TownScreen::Init_Game() {
         if (data_.tokenStage && G.QuestItem == data_.tokenStage) restartWindToken();
         findFollower();
     } else {
-        for (std::size_t r = 0; r < data_.rows.size(); ++r) setMapRow(static_cast<int>(r), data_.rows[r]);
+        for (std::size_t r = 0; r < data_.rows.size(); ++r)
+            setMapRow(static_cast<int>(r), data_.rows[r]);
         if (data_.finished && data_.finished()) {
-            for (const MapEdit& e : data_.finishedEdits) setCells(e.row, e.column, e.letters);
+            for (const MapEdit& e : data_.finishedEdits)
+                setCells(e.row, e.column, e.letters);
             if (data_.finishedStage) G.QuestItem = data_.finishedStage;
         } else {
             for (const MonsterGroup& m : data_.monsters) {
                 G.Difficulty = m.difficulty;
-                for (int i = 0; i < m.count; ++i) Add_Enemy();
+                for (int i = 0; i < m.count; ++i)
+                    Add_Enemy();
             }
         }
         G.Char_X = data_.startX;
@@ -167,7 +174,8 @@ void TownScreen::showItemsOfStage() {
         if (G.QuestItem == r.stage) carried = &r.controls;
     }
     auto show = [&](platform::Control& c) { c.setVisible(carried && listed(*carried, c.name())); };
-    for (const auto& p : items) show(*p);
+    for (const auto& p : items)
+        show(*p);
     if (lblfind) show(*lblfind);
 }
 
@@ -196,7 +204,8 @@ void TownScreen::startWindToken() {
 
 std::int16_t TownScreen::openedGates() const {
     std::int16_t opened = 0;
-    for (const MapCell& g : data_.talismanGates) opened += cellAt(g.row, g.column) != 'G';
+    for (const MapCell& g : data_.talismanGates)
+        opened += cellAt(g.row, g.column) != 'G';
     return opened;
 }
 
@@ -216,14 +225,32 @@ void TownScreen::Form_Paint() {
 void TownScreen::Form_KeyPress(char ch) {
     if (data_.keysWaitForTraining && ATraining) return;
     switch (ch) {
-    case '8': takeStep(Step::Up); break;
-    case '2': takeStep(Step::Down); break;
-    case '4': takeStep(Step::Left); break;
-    case '6': takeStep(Step::Right); break;
-    case 'f': case 'F': forgePath(); break;
-    case 't': case 'T': Talk_To_Others(); break;
-    case 'p': case 'P': openStatus(); break;
-    default: break;
+    case '8':
+        takeStep(Step::Up);
+        break;
+    case '2':
+        takeStep(Step::Down);
+        break;
+    case '4':
+        takeStep(Step::Left);
+        break;
+    case '6':
+        takeStep(Step::Right);
+        break;
+    case 'f':
+    case 'F':
+        forgePath();
+        break;
+    case 't':
+    case 'T':
+        Talk_To_Others();
+        break;
+    case 'p':
+    case 'P':
+        openStatus();
+        break;
+    default:
+        break;
     }
 }
 
@@ -260,10 +287,24 @@ void TownScreen::takeStep(Step step) {
 
     escortStep();
     switch (step) {
-    case Step::Up: addTo(G.Char_Y, -1); G.Facing = 2; break;
-    case Step::Down: addTo(G.Char_Y, 1); G.Facing = 1; break;
-    case Step::Left: addTo(G.Char_X, -1); G.Facing = 3; G.FacingSide = 3; break;
-    case Step::Right: addTo(G.Char_X, 1); G.Facing = 4; G.FacingSide = 4; break;
+    case Step::Up:
+        addTo(G.Char_Y, -1);
+        G.Facing = 2;
+        break;
+    case Step::Down:
+        addTo(G.Char_Y, 1);
+        G.Facing = 1;
+        break;
+    case Step::Left:
+        addTo(G.Char_X, -1);
+        G.Facing = 3;
+        G.FacingSide = 3;
+        break;
+    case Step::Right:
+        addTo(G.Char_X, 1);
+        G.Facing = 4;
+        G.FacingSide = 4;
+        break;
     }
     if (step == Step::Up && data_.stepUpMessage.line && target == data_.stepUpMessage.letter) {
         TxtText.append(data_.stepUpMessage.line + G.NL + G.NL);
@@ -287,7 +328,9 @@ void TownScreen::openStatus() {
     status->show();
 }
 
-void TownScreen::say(const std::string& line) { TxtText.append(line + G.NL + G.NL); }
+void TownScreen::say(const std::string& line) {
+    TxtText.append(line + G.NL + G.NL);
+}
 
 void TownScreen::Talk_To_Others() {
     // The ring message and the end of a training count without clearing, so the count can

@@ -22,7 +22,7 @@ struct TownQuestHooks {
     // Answers the talk: appends lines with say(), edits the map and redraws, starts fights.
     // False when the talk has left the town (its exit vortex): the log is then left alone.
     std::function<bool(TownScreen&)> talk = {};
-    std::function<void(TownScreen&)> weightTick = {};                 // tmrweight's tick
+    std::function<void(TownScreen&)> weightTick = {};                    // tmrweight's tick
     std::function<void(TownScreen&, int keyCode, int shift)> keyUp = {}; // Form_KeyUp
 };
 // Sets the town's hooks in place of any before. False, and nothing kept, when no town has
@@ -32,7 +32,7 @@ bool setTownQuestHooks(const std::string& town, TownQuestHooks hooks);
 const TownQuestHooks* townQuestHooks(const std::string& town);
 
 class TownScreen : public platform::Form {
-public:
+  public:
     explicit TownScreen(const TownData& data);
 
     const TownData& data() const { return data_; }
@@ -74,14 +74,14 @@ public:
     // the others.
     void showItemsOfStage();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
     void Form_Paint() override;
     void Form_KeyPress(char ch) override;
     void Form_KeyUp(int keyCode, int shift) override;
 
-private:
+  private:
     enum class Step { Up, Down, Left, Right };
     void takeStep(Step step);
     bool passable(char letter, Step step) const;

@@ -44,9 +44,11 @@ Loop& loop() {
 
 // The headless back end: a virtual clock, no windows.
 class HeadlessBackend : public Backend {
-public:
+  public:
     std::int64_t nowMs() override { return loop().virtualNow; }
-    double secondsSinceMidnight() override { return 43200.0 + static_cast<double>(loop().virtualNow) / 1000.0; }
+    double secondsSinceMidnight() override {
+        return 43200.0 + static_cast<double>(loop().virtualNow) / 1000.0;
+    }
     void wakeAt(std::int64_t) override {}
     void wakeForPosted() override {}
     std::unique_ptr<FormView> createView(Form&) override { return nullptr; }
@@ -66,7 +68,8 @@ void armWake() {
     Loop& l = loop();
     if (!l.backend || l.headless || l.timers.empty()) return;
     std::int64_t soonest = l.timers.front().due;
-    for (auto& t : l.timers) soonest = std::min(soonest, t.due);
+    for (auto& t : l.timers)
+        soonest = std::min(soonest, t.due);
     l.backend->wakeAt(soonest);
 }
 
@@ -87,21 +90,26 @@ void setBackend(std::unique_ptr<Backend> b) {
     loop().quit = false; // a new back end is a new run of the program
 }
 
-Backend* backend() { return loop().backend.get(); }
+Backend* backend() {
+    return loop().backend.get();
+}
 
 void useHeadless() {
     Loop& l = loop();
     l.backend = std::make_unique<HeadlessBackend>();
     l.headless = true;
-    if (!hasDialogBackend() || !dynamic_cast<ScriptedDialogs*>(&dialogs())) setDialogBackend(std::make_unique<ScriptedDialogs>());
+    if (!hasDialogBackend() || !dynamic_cast<ScriptedDialogs*>(&dialogs()))
+        setDialogBackend(std::make_unique<ScriptedDialogs>());
     if (!dynamic_cast<RecordingAudio*>(&audio())) setAudioBackend(std::make_unique<RecordingAudio>());
 }
 
 void resetHeadless() {
     if (hasDialogBackend()) {
-        if (auto* scripted = dynamic_cast<ScriptedDialogs*>(&dialogs()); scripted && scripted->pending() > 0) {
-            throw std::logic_error("a reset would forget boxes the script expected but the game never showed:\n" +
-                                   scripted->describePending());
+        if (auto* scripted = dynamic_cast<ScriptedDialogs*>(&dialogs());
+            scripted && scripted->pending() > 0) {
+            throw std::logic_error(
+                "a reset would forget boxes the script expected but the game never showed:\n" +
+                scripted->describePending());
         }
     }
     clearScreens();
@@ -165,7 +173,9 @@ void dispatch(const std::function<void()>& fn) {
     }
 }
 
-bool inHandler() { return loop().depth > 0; }
+bool inHandler() {
+    return loop().depth > 0;
+}
 
 void post(std::function<void()> fn) {
     {
@@ -175,16 +185,22 @@ void post(std::function<void()> fn) {
     if (loop().backend && !loop().headless) loop().backend->wakeForPosted();
 }
 
-std::int64_t nowMs() { return loop().backend ? loop().backend->nowMs() : 0; }
+std::int64_t nowMs() {
+    return loop().backend ? loop().backend->nowMs() : 0;
+}
 
-double secondsSinceMidnight() { return loop().backend ? loop().backend->secondsSinceMidnight() : 0.0; }
+double secondsSinceMidnight() {
+    return loop().backend ? loop().backend->secondsSinceMidnight() : 0.0;
+}
 
 void quitProgram(int code) {
     loop().quit = true;
     if (loop().backend) loop().backend->quit(code);
 }
 
-bool quitRequested() { return loop().quit; }
+bool quitRequested() {
+    return loop().quit;
+}
 
 void processPosted() {
     if (loop().depth > 0) return; // runs after the handler in progress
@@ -241,11 +257,14 @@ void advance(std::int64_t ms) {
     processPosted();
 }
 
-void runPending() { advance(0); }
+void runPending() {
+    advance(0);
+}
 
 void timerSwitched(Timer& t) {
     Loop& l = loop();
-    auto it = std::find_if(l.timers.begin(), l.timers.end(), [&](const ActiveTimer& a) { return a.timer == &t; });
+    auto it =
+        std::find_if(l.timers.begin(), l.timers.end(), [&](const ActiveTimer& a) { return a.timer == &t; });
     bool shouldRun = t.enabled() && t.form().loaded();
     if (shouldRun && it == l.timers.end()) {
         l.timers.push_back({&t, nowMs() + t.interval(), l.nextOrder++});

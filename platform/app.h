@@ -19,12 +19,12 @@ class Timer;
 
 // What a back end offers the event loop.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
-    virtual std::int64_t nowMs() = 0;           // monotonic milliseconds
-    virtual double secondsSinceMidnight() = 0;  // the wall clock, for seeding
-    virtual void wakeAt(std::int64_t dueMs) = 0; // ask for processTimers() at that time
-    virtual void wakeForPosted() = 0;            // ask for processPosted() soon
+    virtual std::int64_t nowMs() = 0;                             // monotonic milliseconds
+    virtual double secondsSinceMidnight() = 0;                    // the wall clock, for seeding
+    virtual void wakeAt(std::int64_t dueMs) = 0;                  // ask for processTimers() at that time
+    virtual void wakeForPosted() = 0;                             // ask for processPosted() soon
     virtual std::unique_ptr<FormView> createView(Form& form) = 0; // a window for a loaded screen, or nullptr
     virtual void quit(int code) = 0;
 };

@@ -23,7 +23,9 @@ namespace {
 constexpr std::size_t kTemporaryLetters = 6;
 constexpr int kMostLinks = 40; // as many as the system follows in one path
 
-std::string reason() { return std::strerror(errno); }
+std::string reason() {
+    return std::strerror(errno);
+}
 
 // The player may not write the file. The superuser may write anything, so for it a file
 // that nobody may write counts as protected.
@@ -51,7 +53,8 @@ std::string randomLetters() {
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
     std::string s;
-    for (std::size_t i = 0; i < kTemporaryLetters; ++i) s += kLetters[pick(device)];
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
+        s += kLetters[pick(device)];
     return s;
 }
 
@@ -77,7 +80,8 @@ void removeStaleTemporaries(int folder) {
         return;
     }
     while (const dirent* entry = ::readdir(dir)) {
-        if (isSaveTemporaryName(entry->d_name) && stale(folder, entry->d_name)) ::unlinkat(folder, entry->d_name, 0);
+        if (isSaveTemporaryName(entry->d_name) && stale(folder, entry->d_name))
+            ::unlinkat(folder, entry->d_name, 0);
     }
     ::closedir(dir);
 }
@@ -113,7 +117,8 @@ bool writeAll(int fd, const std::string& contents) {
 
 bool isSaveTemporaryName(const std::string& name) {
     const std::string prefix = kSaveTemporaryPrefix;
-    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0) return false;
+    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
     for (std::size_t i = prefix.size(); i < name.size(); ++i) {
         char c = name[i];
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;

@@ -15,13 +15,21 @@ std::unique_ptr<AudioBackend>& current() {
     static std::unique_ptr<AudioBackend> b = std::make_unique<RecordingAudio>();
     return b;
 }
-std::string deviceId(const Control& c) { return c.form().name() + "." + c.name(); }
+std::string deviceId(const Control& c) {
+    return c.form().name() + "." + c.name();
+}
 } // namespace
 
-AudioBackend& audio() { return *current(); }
-void setAudioBackend(std::unique_ptr<AudioBackend> backend) { current() = std::move(backend); }
+AudioBackend& audio() {
+    return *current();
+}
+void setAudioBackend(std::unique_ptr<AudioBackend> backend) {
+    current() = std::move(backend);
+}
 
-void reportSilence(const std::string& why) { reportOnce(why); }
+void reportSilence(const std::string& why) {
+    reportOnce(why);
+}
 
 MidiDevice::MidiDevice(Form* owner, std::string name) : Control(owner, std::move(name), ControlKind::Midi) {}
 
@@ -45,7 +53,9 @@ void MidiDevice::command(const std::string& cmd) {
     }
 }
 
-void MidiDevice::prepare() { audio().prepare(); }
+void MidiDevice::prepare() {
+    audio().prepare();
+}
 
 void MidiDevice::deliverDone(int code) {
     if (!open_ || !form().loaded()) return;
@@ -61,7 +71,8 @@ void MidiDevice::reset() {
     fileName.clear();
 }
 
-MediaPlayer::MediaPlayer(Form* owner, std::string name) : Control(owner, std::move(name), ControlKind::Media) {}
+MediaPlayer::MediaPlayer(Form* owner, std::string name)
+    : Control(owner, std::move(name), ControlKind::Media) {}
 
 void MediaPlayer::setFileName(const std::string& f) {
     file_ = f;
@@ -85,7 +96,9 @@ void RecordingAudio::play(MidiDevice& device) {
     playingFile = device.fileName;
 }
 
-void RecordingAudio::rewind(MidiDevice& device) { events.push_back({deviceId(device), "Prev", device.fileName}); }
+void RecordingAudio::rewind(MidiDevice& device) {
+    events.push_back({deviceId(device), "Prev", device.fileName});
+}
 
 void RecordingAudio::stop(MidiDevice& device) {
     events.push_back({deviceId(device), "Stop", device.fileName});
@@ -97,7 +110,9 @@ void RecordingAudio::close(MidiDevice& device) {
     if (playing == &device) playing = nullptr;
 }
 
-void RecordingAudio::playWav(const std::string& name) { events.push_back({"wav", "Wav", name}); }
+void RecordingAudio::playWav(const std::string& name) {
+    events.push_back({"wav", "Wav", name});
+}
 
 bool RecordingAudio::finishPiece() {
     if (!playing) return false;

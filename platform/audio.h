@@ -14,7 +14,7 @@ namespace platform {
 // "Prev" (back to the start), "Stop", "Close". Only the natural end of a played piece
 // gives a completion notice (code 1), delivered later as its own event; "Close" never does.
 class MidiDevice : public Control {
-public:
+  public:
     MidiDevice(Form* owner, std::string name);
     bool notify = false;
     bool wait = false;
@@ -33,26 +33,26 @@ public:
     void deliverDone(int code);
     ~MidiDevice() override;
 
-private:
+  private:
     bool open_ = false;
 };
 
 // The WAV player: setting its file name plays the sound once.
 class MediaPlayer : public Control {
-public:
+  public:
     MediaPlayer(Form* owner, std::string name);
     const std::string& fileName() const { return file_; }
     void setFileName(const std::string& f);
     void reset() override;
 
-private:
+  private:
     std::string file_;
 };
 
 // What actually makes the sound. The real one plays through SDL2_mixer; tests use
 // RecordingAudio, which remembers every command.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // Opens `name` from the sounds folder for the device; false when it cannot be opened.
     virtual bool open(MidiDevice& device, const std::string& name) = 0;
@@ -66,13 +66,13 @@ public:
 };
 
 struct AudioEvent {
-    std::string device; // "screen.control", or "wav"
+    std::string device;  // "screen.control", or "wav"
     std::string command; // Open, Play, Prev, Stop, Close, Wav
     std::string file;
 };
 
 class RecordingAudio : public AudioBackend {
-public:
+  public:
     bool open(MidiDevice& device, const std::string& name) override;
     void play(MidiDevice& device) override;
     void rewind(MidiDevice& device) override;

@@ -7,11 +7,14 @@
 
 namespace platform {
 
-Control::Control(Form* owner, std::string name, ControlKind kind) : form_(owner), name_(std::move(name)), kind_(kind) {
+Control::Control(Form* owner, std::string name, ControlKind kind)
+    : form_(owner), name_(std::move(name)), kind_(kind) {
     form_->registerControl(this);
 }
 
-Control::~Control() { form_->unregisterControl(this); }
+Control::~Control() {
+    form_->unregisterControl(this);
+}
 
 void Control::setVisible(bool v) {
     if (visible_ == v) return;
@@ -31,7 +34,9 @@ void Control::setGeometry(int left, int top, int width, int height) {
     changed();
 }
 
-void Control::move(int left, int top) { setGeometry(left, top, geometry_.width, geometry_.height); }
+void Control::move(int left, int top) {
+    setGeometry(left, top, geometry_.width, geometry_.height);
+}
 
 void Control::reset() {
     visible_ = true;
@@ -39,9 +44,13 @@ void Control::reset() {
     geometry_ = {};
 }
 
-bool Control::usable() const { return form_->loaded() && visible_ && enabled_; }
+bool Control::usable() const {
+    return form_->loaded() && visible_ && enabled_;
+}
 
-void Control::changed() { form_->controlChanged(*this); }
+void Control::changed() {
+    form_->controlChanged(*this);
+}
 
 bool Clickable::click() {
     if (!usable() || !onClick) return false;
@@ -67,8 +76,12 @@ std::string Button::shownCaption() const {
     return out;
 }
 
-void Button::setFocus() { form().setFocusTo(this); }
-bool Button::hasFocus() const { return form().focused() == this; }
+void Button::setFocus() {
+    form().setFocusTo(this);
+}
+bool Button::hasFocus() const {
+    return form().focused() == this;
+}
 
 void Button::setBackColor(Color c) {
     back_ = c;
@@ -123,7 +136,8 @@ void Label::reset() {
     align_ = Align::Left;
 }
 
-PictureBox::PictureBox(Form* owner, std::string name) : Clickable(owner, std::move(name), ControlKind::Picture) {}
+PictureBox::PictureBox(Form* owner, std::string name)
+    : Clickable(owner, std::move(name), ControlKind::Picture) {}
 
 void PictureBox::setPicture(ImagePtr p) {
     picture_ = std::move(p);
@@ -215,7 +229,9 @@ void ListBox::setListIndex(int i) {
     index_ = (i >= 0 && i < static_cast<int>(items_.size())) ? i : -1;
     changed();
 }
-std::string ListBox::selectedText() const { return index_ >= 0 ? items_[index_] : std::string(); }
+std::string ListBox::selectedText() const {
+    return index_ >= 0 ? items_[index_] : std::string();
+}
 bool ListBox::choose(int i) {
     if (!usable() || i < 0 || i >= static_cast<int>(items_.size())) return false;
     setListIndex(i);
@@ -228,7 +244,8 @@ void ListBox::reset() {
     index_ = -1;
 }
 
-OptionButton::OptionButton(Form* owner, std::string name) : Clickable(owner, std::move(name), ControlKind::Option) {}
+OptionButton::OptionButton(Form* owner, std::string name)
+    : Clickable(owner, std::move(name), ControlKind::Option) {}
 
 void OptionButton::setCaption(const std::string& c) {
     caption_ = c;
@@ -287,11 +304,17 @@ void MenuItem::reset() {
 Timer::Timer(Form* owner, std::string name, int intervalMs)
     : Control(owner, std::move(name), ControlKind::Timer), interval_(intervalMs) {}
 
-void Timer::setInterval(int ms) { interval_ = ms > 0 ? ms : 1; }
+void Timer::setInterval(int ms) {
+    interval_ = ms > 0 ? ms : 1;
+}
 
-void Timer::enabledChanged() { timerSwitched(*this); }
+void Timer::enabledChanged() {
+    timerSwitched(*this);
+}
 
-Timer::~Timer() { timerDestroyed(*this); }
+Timer::~Timer() {
+    timerDestroyed(*this);
+}
 
 void Timer::reset() {
     Control::reset();

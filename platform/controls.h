@@ -13,10 +13,22 @@ namespace platform {
 
 class Form;
 
-enum class ControlKind { Button, Label, Picture, TextBox, ListBox, Option, CheckBox, Menu, Timer, Midi, Media };
+enum class ControlKind {
+    Button,
+    Label,
+    Picture,
+    TextBox,
+    ListBox,
+    Option,
+    CheckBox,
+    Menu,
+    Timer,
+    Midi,
+    Media
+};
 
 class Control {
-public:
+  public:
     Control(Form* owner, std::string name, ControlKind kind);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -44,11 +56,11 @@ public:
     // True while the control can be used by the player (loaded, visible and enabled).
     bool usable() const;
 
-protected:
+  protected:
     void changed(); // tells the back end to mirror the new state
     virtual void enabledChanged() {}
 
-private:
+  private:
     Form* form_;
     std::string name_;
     ControlKind kind_;
@@ -59,7 +71,7 @@ private:
 
 // Something the player can click: buttons, labels, pictures, option buttons, list boxes.
 class Clickable : public Control {
-public:
+  public:
     using Control::Control;
     std::function<void()> onClick;
     // The player clicks it: runs onClick as one handler when the control is usable.
@@ -67,7 +79,7 @@ public:
 };
 
 class Button : public Clickable {
-public:
+  public:
     Button(Form* owner, std::string name);
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
@@ -83,14 +95,14 @@ public:
     void setForeColor(Color c);
     void reset() override;
 
-private:
+  private:
     std::string caption_;
     Color back_ = kButtonFace;
     Color fore_ = kWindowText;
 };
 
 class Label : public Clickable {
-public:
+  public:
     Label(Form* owner, std::string name);
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
@@ -106,7 +118,7 @@ public:
     void setAlignment(Align a);
     void reset() override;
 
-private:
+  private:
     std::string caption_;
     Font font_;
     Color fore_ = kWindowText;
@@ -118,7 +130,7 @@ private:
 // An image control. Its picture is found by the screen's name and the asset name
 // (by default the control's own name); it can also take another control's picture.
 class PictureBox : public Clickable {
-public:
+  public:
     PictureBox(Form* owner, std::string name);
     const ImagePtr& picture() const { return picture_; }
     void setPicture(ImagePtr p);
@@ -129,13 +141,13 @@ public:
     const std::string& assetName() const { return asset_; }
     void reset() override;
 
-private:
+  private:
     ImagePtr picture_;
     std::string asset_;
 };
 
 class TextBox : public Control {
-public:
+  public:
     TextBox(Form* owner, std::string name);
     const std::string& text() const { return text_; }
     void setText(const std::string& t);
@@ -160,7 +172,7 @@ public:
     // The player typed into it (the back end calls this).
     void textEdited(const std::string& t);
 
-private:
+  private:
     std::string text_;
     std::size_t caret_ = 0;
     bool multiLine_ = true;
@@ -172,7 +184,7 @@ private:
 };
 
 class ListBox : public Clickable {
-public:
+  public:
     ListBox(Form* owner, std::string name);
     void addItem(const std::string& item);
     void clear();
@@ -184,13 +196,13 @@ public:
     bool choose(int i);
     void reset() override;
 
-private:
+  private:
     std::vector<std::string> items_;
     int index_ = -1;
 };
 
 class OptionButton : public Clickable {
-public:
+  public:
     OptionButton(Form* owner, std::string name);
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
@@ -200,14 +212,14 @@ public:
     bool choose(); // the player picks it: value True, then onClick
     void reset() override;
 
-private:
+  private:
     std::string caption_;
     bool value_ = false;
 };
 
 // A menu title or menu item. Items without a parent are the screen's menu bar titles.
 class MenuItem : public Clickable {
-public:
+  public:
     MenuItem(Form* owner, std::string name, MenuItem* parent = nullptr);
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
@@ -219,7 +231,7 @@ public:
     bool click() override;
     void reset() override;
 
-private:
+  private:
     std::string caption_;
     bool checked_ = false;
     MenuItem* parent_;
@@ -228,7 +240,7 @@ private:
 // A timer with a fixed interval, switched on and off. Its tick runs as one handler;
 // at most one tick of a timer is pending, and a tick is never re-entered.
 class Timer : public Control {
-public:
+  public:
     Timer(Form* owner, std::string name, int intervalMs = 1);
     ~Timer() override;
     int interval() const { return interval_; }
@@ -237,10 +249,10 @@ public:
     std::function<void()> onTimer;
     void reset() override;
 
-protected:
+  protected:
     void enabledChanged() override;
 
-private:
+  private:
     int interval_;
 };
 

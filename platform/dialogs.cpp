@@ -17,10 +17,14 @@ std::unique_ptr<DialogBackend>& current() {
 }
 const char* kindName(ShownBox::Kind k) {
     switch (k) {
-    case ShownBox::Message: return "message box";
-    case ShownBox::Input: return "input box";
-    case ShownBox::OpenFile: return "open dialog";
-    case ShownBox::SaveFile: return "save dialog";
+    case ShownBox::Message:
+        return "message box";
+    case ShownBox::Input:
+        return "input box";
+    case ShownBox::OpenFile:
+        return "open dialog";
+    case ShownBox::SaveFile:
+        return "save dialog";
     }
     return "box";
 }
@@ -36,14 +40,20 @@ void aboutToOpenABox() {
 }
 } // namespace
 
-void setBeforeBox(std::function<void()> fn) { beforeBox() = std::move(fn); }
+void setBeforeBox(std::function<void()> fn) {
+    beforeBox() = std::move(fn);
+}
 
 DialogBackend& dialogs() {
     if (!current()) throw std::logic_error("a box was asked for before any dialog back end was set");
     return *current();
 }
-bool hasDialogBackend() { return current() != nullptr; }
-void setDialogBackend(std::unique_ptr<DialogBackend> backend) { current() = std::move(backend); }
+bool hasDialogBackend() {
+    return current() != nullptr;
+}
+void setDialogBackend(std::unique_ptr<DialogBackend> backend) {
+    current() = std::move(backend);
+}
 
 // A box covers the screens behind it; when it goes, they repaint.
 MsgResult msgBox(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
@@ -74,13 +84,16 @@ std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt,
 }
 
 std::optional<std::string> DialogBackend::inputClearOf(const Control&, const std::string& prompt,
-                                                       const std::string& title, const std::string& defaultText) {
+                                                       const std::string& title,
+                                                       const std::string& defaultText) {
     return input(prompt, title, defaultText);
 }
 
 namespace {
 // Held inside [low, high) along one axis, as far as that reaches.
-int within(int want, int size, int low, int high) { return std::max(low, std::min(want, high - size)); }
+int within(int want, int size, int low, int high) {
+    return std::max(low, std::min(want, high - size));
+}
 } // namespace
 
 Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& area) {
@@ -134,8 +147,8 @@ Rect placeClearOf(const Rect& keepClear, int width, int height, const Rect& wind
 
 Rect placeOver(const Rect& window, int width, int height, const Rect& area) {
     return {within(window.left + (window.width - width) / 2, width, area.left, area.left + area.width),
-            within(window.top + (window.height - height) / 2, height, area.top, area.top + area.height), width,
-            height};
+            within(window.top + (window.height - height) / 2, height, area.top, area.top + area.height),
+            width, height};
 }
 
 std::optional<std::string> openFileDialog(const FileDialogOptions& options) {
@@ -198,18 +211,19 @@ ScriptedDialogs::Step ScriptedDialogs::next(ShownBox::Kind kind, const std::stri
     }
     Step s = script_.front();
     if (s.kind != kind) {
-        throw UnexpectedDialog(std::string("expected a ") + kindName(s.kind) + " but got a " + kindName(kind) +
-                               ": \"" + shownText + "\"");
+        throw UnexpectedDialog(std::string("expected a ") + kindName(s.kind) + " but got a " +
+                               kindName(kind) + ": \"" + shownText + "\"");
     }
     if (!s.expect.empty() && s.expect != shownText) {
-        throw UnexpectedDialog(std::string(kindName(kind)) + " said \"" + shownText + "\" but the script expected \"" +
-                               s.expect + "\"");
+        throw UnexpectedDialog(std::string(kindName(kind)) + " said \"" + shownText +
+                               "\" but the script expected \"" + s.expect + "\"");
     }
     script_.erase(script_.begin());
     return s;
 }
 
-MsgResult ScriptedDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon) {
+MsgResult ScriptedDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title,
+                                   MsgIcon) {
     shown.push_back({ShownBox::Message, text, title, buttons, ""});
     if (acceptUnscriptedMessages && buttons == MsgButtons::Ok &&
         (script_.empty() || script_.front().kind != ShownBox::Message)) {

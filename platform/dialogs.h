@@ -32,11 +32,12 @@ inline bool askYesNo(const std::string& text, const std::string& title = "") {
 std::optional<std::string> inputBoxRaw(const std::string& prompt, const std::string& title = "",
                                        const std::string& defaultText = "");
 // As most of the game wants it: Cancel gives the empty text.
-std::string inputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
+std::string inputBox(const std::string& prompt, const std::string& title = "",
+                     const std::string& defaultText = "");
 // An input box that leaves the control it asks about (a picture) in sight; Cancel gives
 // the empty text.
-std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt, const std::string& title = "",
-                            const std::string& defaultText = "");
+std::string inputBoxClearOf(const Control& keepClear, const std::string& prompt,
+                            const std::string& title = "", const std::string& defaultText = "");
 // Where a box of that size goes so that it leaves `keepClear` uncovered, all in screen
 // pixels: beside it on the right, the left, below or above, the first side with room in
 // `area`; where no side has room, on the roomiest side, held inside the area.
@@ -66,9 +67,10 @@ void setBeforeBox(std::function<void()> fn);
 
 // What the real toolkit or the scripted stand-in does with a box.
 class DialogBackend {
-public:
+  public:
     virtual ~DialogBackend() = default;
-    virtual MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) = 0;
+    virtual MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title,
+                              MsgIcon icon) = 0;
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) = 0;
     // An input box placed clear of a control; by default placed as any other.
@@ -95,7 +97,7 @@ struct UnexpectedDialog : std::exception {
 };
 
 class ScriptedDialogs : public DialogBackend {
-public:
+  public:
     // The next box must be a message (with this text, unless empty) and gets `answer`.
     ScriptedDialogs& message(MsgResult answer = MsgResult::Ok, const std::string& expectText = "");
     ScriptedDialogs& yes(const std::string& expectText = "") { return message(MsgResult::Yes, expectText); }
@@ -115,15 +117,17 @@ public:
     std::vector<std::string> messages() const; // texts of all message boxes shown
     void reset();
 
-    MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) override;
+    MsgResult message(const std::string& text, MsgButtons buttons, const std::string& title,
+                      MsgIcon icon) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
     std::optional<std::string> inputClearOf(const Control& keepClear, const std::string& prompt,
-                                            const std::string& title, const std::string& defaultText) override;
+                                            const std::string& title,
+                                            const std::string& defaultText) override;
     std::optional<std::string> openFile(const FileDialogOptions& options) override;
     std::optional<std::string> saveFile(const FileDialogOptions& options) override;
 
-private:
+  private:
     struct Step {
         ShownBox::Kind kind;
         std::string expect;

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +18,8 @@ std::string& dataOverride() {
     return s;
 }
 std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 } // namespace
@@ -30,14 +31,17 @@ std::string programFolder() {
     return exe.parent_path().string();
 }
 
-void setDataFolder(const std::string& folder) { dataOverride() = folder; }
+void setDataFolder(const std::string& folder) {
+    dataOverride() = folder;
+}
 
 std::string dataFolder() {
     if (!dataOverride().empty()) return dataOverride();
     if (const char* env = std::getenv("VARNHOLM_DATA_DIR"); env && *env) return env;
     fs::path here = programFolder();
     std::error_code ec;
-    if (fs::is_directory(here / "sounds", ec) || fs::is_directory(here / "pictures", ec)) return here.string();
+    if (fs::is_directory(here / "sounds", ec) || fs::is_directory(here / "pictures", ec))
+        return here.string();
     fs::path installed = here.parent_path() / "share" / "varnholm";
     if (fs::is_directory(installed, ec)) return installed.string();
     return here.string();
@@ -45,9 +49,12 @@ std::string dataFolder() {
 
 std::string savesFolder() {
     fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local" / "share";
-    else base = fs::temp_directory_path();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".local" / "share";
+    else
+        base = fs::temp_directory_path();
     fs::path saves = base / "varnholm" / "saves";
     std::error_code ec;
     fs::create_directories(saves, ec);
@@ -59,7 +66,8 @@ std::string findFileNoCase(const std::string& folder, const std::string& name) {
     fs::path exact = fs::path(folder) / name;
     if (fs::is_regular_file(exact, ec)) return exact.string();
     std::string want = lower(name);
-    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
         if (lower(it->path().filename().string()) == want) return it->path().string();
     }
     return "";
@@ -67,8 +75,8 @@ std::string findFileNoCase(const std::string& folder, const std::string& name) {
 
 std::string findDataFile(const std::string& sub, const std::string& name) {
     // A name is a plain file name: it may not climb out of the data folder.
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == ".." ||
-        name == ".")
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name == ".." || name == ".")
         return "";
     return findFileNoCase((fs::path(dataFolder()) / sub).string(), name);
 }

@@ -19,7 +19,9 @@ Form::~Form() {
     // Controls are members of the derived screen and are already gone.
 }
 
-void Form::registerControl(Control* c) { controls_.push_back(c); }
+void Form::registerControl(Control* c) {
+    controls_.push_back(c);
+}
 
 void Form::unregisterControl(Control* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
@@ -31,7 +33,8 @@ void Form::load() {
 }
 
 void Form::loadNow() {
-    for (Control* c : controls_) c->reset();
+    for (Control* c : controls_)
+        c->reset();
     focus_ = nullptr;
     visible_ = false;
     loaded_ = true;
@@ -49,8 +52,10 @@ void Form::loadNow() {
             break;
         }
     }
-    if (closedView_ && closedView_->reopen()) view_ = std::move(closedView_);
-    else if (Backend* b = backend()) view_ = b->createView(*this);
+    if (closedView_ && closedView_->reopen())
+        view_ = std::move(closedView_);
+    else if (Backend* b = backend())
+        view_ = b->createView(*this);
     closedView_.reset();
     Form_Load();
 }
@@ -181,12 +186,24 @@ template <class T> T& need(const Form& f, const std::string& name) {
 }
 } // namespace
 
-Timer& Form::timer(const std::string& name) const { return need<Timer>(*this, name); }
-Button& Form::button(const std::string& name) const { return need<Button>(*this, name); }
-Label& Form::label(const std::string& name) const { return need<Label>(*this, name); }
-PictureBox& Form::picture(const std::string& name) const { return need<PictureBox>(*this, name); }
-TextBox& Form::textBox(const std::string& name) const { return need<TextBox>(*this, name); }
-MenuItem& Form::menu(const std::string& name) const { return need<MenuItem>(*this, name); }
+Timer& Form::timer(const std::string& name) const {
+    return need<Timer>(*this, name);
+}
+Button& Form::button(const std::string& name) const {
+    return need<Button>(*this, name);
+}
+Label& Form::label(const std::string& name) const {
+    return need<Label>(*this, name);
+}
+PictureBox& Form::picture(const std::string& name) const {
+    return need<PictureBox>(*this, name);
+}
+TextBox& Form::textBox(const std::string& name) const {
+    return need<TextBox>(*this, name);
+}
+MenuItem& Form::menu(const std::string& name) const {
+    return need<MenuItem>(*this, name);
+}
 
 void Form::setFocusTo(Control* c) {
     if (c && (!c->visible() || !c->enabled())) return;
@@ -223,9 +240,12 @@ void Form::keyUp(int keyCode, int shift) {
 
 void Form::typeKey(char ch, bool keypad) {
     int code = 0;
-    if (ch >= 'a' && ch <= 'z') code = ch - 'a' + 'A';
-    else if (ch >= '0' && ch <= '9') code = keypad ? 96 + (ch - '0') : ch;
-    else code = static_cast<unsigned char>(ch);
+    if (ch >= 'a' && ch <= 'z')
+        code = ch - 'a' + 'A';
+    else if (ch >= '0' && ch <= '9')
+        code = keypad ? 96 + (ch - '0') : ch;
+    else
+        code = static_cast<unsigned char>(ch);
     int shift = (ch >= 'A' && ch <= 'Z') ? 1 : 0;
     keyDown(code, shift);
     keyPress(ch);
@@ -234,8 +254,10 @@ void Form::typeKey(char ch, bool keypad) {
 
 void Form::paint() {
     if (!visible()) return;
-    if (inHandler()) paintAfterHandler(*this);
-    else dispatch([&] { Form_Paint(); });
+    if (inHandler())
+        paintAfterHandler(*this);
+    else
+        dispatch([&] { Form_Paint(); });
 }
 
 void Form::keepCaptionClear(const Form& other) {

@@ -20,7 +20,7 @@ namespace platform {
 class FormView; // the back end's window for the screen
 
 class Form {
-public:
+  public:
     explicit Form(std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -103,7 +103,7 @@ public:
     FormView* view() const { return view_.get(); }
     void controlChanged(Control& c);
 
-protected:
+  protected:
     // Lays the controls out in their design state (caption, size, colours, pictures).
     virtual void design() {}
     virtual void Form_Load() {}
@@ -117,7 +117,7 @@ protected:
 
     bool keyPreview = false;
 
-private:
+  private:
     friend class Control;
     void loadNow();
     void registerControl(Control* c);
@@ -143,11 +143,11 @@ private:
 
 // The back end's side of a screen's window.
 class FormView {
-public:
+  public:
     virtual ~FormView() = default;
     virtual void shown() = 0;
     virtual void hidden() = 0;
-    virtual void formChanged() = 0;          // caption, size, position, colour
+    virtual void formChanged() = 0; // caption, size, position, colour
     virtual void controlChanged(Control& c) = 0;
     virtual void surfaceChanged(int x, int y, int w, int h) = 0;
     virtual void focusChanged() = 0;

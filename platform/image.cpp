@@ -11,9 +11,12 @@
 
 namespace platform {
 
-Image::Image(int w, int h, std::uint32_t fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+Image::Image(int w, int h, std::uint32_t fill)
+    : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
 
-void Image::fill(std::uint32_t colour) { std::fill(pixels.begin(), pixels.end(), colour); }
+void Image::fill(std::uint32_t colour) {
+    std::fill(pixels.begin(), pixels.end(), colour);
+}
 
 void Image::markIfOpaque() {
     opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
@@ -72,7 +75,8 @@ ImagePtr findPicture(const std::string& screen, const std::string& name) {
     if (path.empty()) path = findDataFile("pictures/common", file);
     ImagePtr img = path.empty() ? nullptr : loadImageFile(path);
     // The control then shows nothing: the player should hear why.
-    if (!img) reportOnce("picture " + name + " of " + screen + (path.empty() ? " not found" : " cannot be read"));
+    if (!img)
+        reportOnce("picture " + name + " of " + screen + (path.empty() ? " not found" : " cannot be read"));
     cache[key] = img;
     return img;
 }

@@ -9,7 +9,8 @@ namespace {
 
 std::uint32_t bigEndian(std::string_view b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
     return v;
 }
 
@@ -72,7 +73,8 @@ bool midiFileIsWhole(std::string_view b) {
     const std::uint32_t format = bigEndian(b, 8, 2);
     const std::uint32_t tracks = bigEndian(b, 10, 2);
     const std::uint32_t division = bigEndian(b, 12, 2);
-    if (headerLength < 6 || headerLength > b.size() - 8 || format > 2 || tracks == 0 || division == 0) return false;
+    if (headerLength < 6 || headerLength > b.size() - 8 || format > 2 || tracks == 0 || division == 0)
+        return false;
     std::size_t pos = 8 + headerLength;
     std::uint32_t found = 0;
     while (b.size() - pos >= 8) {

@@ -36,7 +36,9 @@ double rnd() {
     return static_cast<double>(nextBits() >> 11) * (1.0 / 9007199254740992.0);
 }
 
-int randomInt(int m, int n) { return static_cast<int>(std::floor(rnd() * n)) + m; }
+int randomInt(int m, int n) {
+    return static_cast<int>(std::floor(rnd() * n)) + m;
+}
 
 void randomize() {
     double clock = secondsSinceMidnight();
@@ -52,8 +54,12 @@ void seedRandom(std::uint64_t seed) {
     gen().scripted.clear();
 }
 
-void scriptRandom(const std::vector<double>& values) { gen().scripted.assign(values.begin(), values.end()); }
+void scriptRandom(const std::vector<double>& values) {
+    gen().scripted.assign(values.begin(), values.end());
+}
 
-std::size_t scriptedRandomLeft() { return gen().scripted.size(); }
+std::size_t scriptedRandomLeft() {
+    return gen().scripted.size();
+}
 
 } // namespace platform

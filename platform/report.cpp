@@ -18,6 +18,8 @@ void reportOnce(const std::string& problem) {
     std::fprintf(stderr, "varnholm: %s\n", problem.c_str());
 }
 
-const std::vector<std::string>& reportedProblems() { return said(); }
+const std::vector<std::string>& reportedProblems() {
+    return said();
+}
 
 } // namespace platform

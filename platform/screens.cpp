@@ -22,7 +22,9 @@ void registerScreen(const std::string& name, ScreenFactory factory) {
     registry().screens.erase(name);
 }
 
-bool screenRegistered(const std::string& name) { return registry().factories.count(name) > 0; }
+bool screenRegistered(const std::string& name) {
+    return registry().factories.count(name) > 0;
+}
 
 Form* findScreen(const std::string& name) {
     auto& r = registry();
@@ -97,7 +99,8 @@ void forgetScreen(const std::string& name) {
 void clearScreens() {
     auto& r = registry();
     // Unload first so that timers and windows go while every screen still exists.
-    for (auto& [name, f] : r.screens) f->unload();
+    for (auto& [name, f] : r.screens)
+        f->unload();
     r.screens.clear();
     r.factories.clear();
 }

@@ -21,7 +21,9 @@ Form& screen(const std::string& name);
 Form* findScreen(const std::string& name);
 // The screen if it has been created and is loaded, else nullptr.
 Form* loadedScreen(const std::string& name);
-template <class T> T& screenAs(const std::string& name) { return dynamic_cast<T&>(screen(name)); }
+template <class T> T& screenAs(const std::string& name) {
+    return dynamic_cast<T&>(screen(name));
+}
 // Any screen loaded at all (the program ends when none is visible).
 bool anyScreenVisible();
 // The screens on view now, in the order of their names.

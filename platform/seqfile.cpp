@@ -7,7 +7,9 @@ void RecordWriter::separate() {
     fieldInRecord_ = true;
 }
 
-bool fitsRecordText(const std::string& s) { return s.find_first_of("\"\r\n") == std::string::npos; }
+bool fitsRecordText(const std::string& s) {
+    return s.find_first_of("\"\r\n") == std::string::npos;
+}
 
 RecordWriter& RecordWriter::text(const std::string& s) {
     if (!fitsRecordText(s)) {
@@ -68,7 +70,8 @@ std::vector<Field> splitRecord(const std::string& line) {
     if (n == 0) return fields;
     for (;;) {
         Field f;
-        while (i < n && line[i] == ' ') ++i;
+        while (i < n && line[i] == ' ')
+            ++i;
         if (i < n && line[i] == '"') {
             f.quoted = true;
             std::size_t close = line.find('"', i + 1);
@@ -79,12 +82,14 @@ std::vector<Field> splitRecord(const std::string& line) {
                 f.text = line.substr(i + 1, close - i - 1);
                 i = close + 1;
             }
-            while (i < n && line[i] != ',') ++i; // anything after the closing quote is dropped
+            while (i < n && line[i] != ',')
+                ++i; // anything after the closing quote is dropped
         } else {
             std::size_t comma = line.find(',', i);
             std::size_t end = comma == std::string::npos ? n : comma;
             f.text = line.substr(i, end - i);
-            while (!f.text.empty() && f.text.back() == ' ') f.text.pop_back();
+            while (!f.text.empty() && f.text.back() == ' ')
+                f.text.pop_back();
             i = end;
         }
         fields.push_back(std::move(f));

@@ -10,17 +10,17 @@
 namespace platform {
 
 class RecordWriter {
-public:
+  public:
     // "s". A text holding a double quote or a line break has no form in the file: it is
     // refused, nothing is written, and refused() tells so from then on.
     RecordWriter& text(const std::string& s);
     RecordWriter& number(std::int64_t n);
     RecordWriter& boolean(bool b);
-    void endRecord();                           // CR LF
+    void endRecord(); // CR LF
     const std::string& contents() const { return out_; }
     bool refused() const { return refused_; }
 
-private:
+  private:
     void separate();
     std::string out_;
     bool fieldInRecord_ = false;
@@ -34,7 +34,7 @@ struct Field {
 };
 
 class RecordReader {
-public:
+  public:
     explicit RecordReader(std::string contents);
     // Reads the fields of the next line; nullopt at the end of the file.
     std::optional<std::vector<Field>> nextRecord();
@@ -42,7 +42,7 @@ public:
     std::optional<std::string> nextLine();
     bool atEnd() const { return pos_ >= data_.size(); }
 
-private:
+  private:
     std::string data_;
     std::size_t pos_ = 0;
 };

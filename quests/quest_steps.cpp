@@ -12,7 +12,8 @@ namespace {
 
 bool atStage(const QuestStep& step) {
     if (step.stages.empty()) return true;
-    return std::any_of(step.stages.begin(), step.stages.end(), [](const char* s) { return G.QuestItem == s; });
+    return std::any_of(step.stages.begin(), step.stages.end(),
+                       [](const char* s) { return G.QuestItem == s; });
 }
 
 } // namespace
@@ -24,7 +25,8 @@ bool answerFromSteps(TownScreen& town, const std::vector<QuestStep>& steps, char
         if (step.lineOf) town.say(step.lineOf());
         if (step.next) enterStage(town, step.next);
         if (step.talkCellBecomes) setTalkCell(step.talkCellBecomes);
-        for (const MapEdit& e : step.edits) setCells(e.row, e.column, e.letters);
+        for (const MapEdit& e : step.edits)
+            setCells(e.row, e.column, e.letters);
         if (step.redraw) town.Draw_Position();
         if (step.then) step.then(town);
         return true;

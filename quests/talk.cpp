@@ -12,7 +12,6 @@
 #include "platform/random.h"
 #include "platform/screens.h"
 
-
 namespace {
 
 const char* const kThanksForBusiness = "The banker says, 'Thank you for doing business with Cyter's Bank.'";
@@ -54,8 +53,8 @@ const TownFolk kTownFolk[] = {
      "Take the word 'appalled', drop its first two letters, and Palleth is not far off.", false,
      &GameState::GoldenGloves, "imggloves", false, nullptr},
     {screens::Tyrolia, '8', '9', '7', "You open the door. Just like a normal person.", kThanksForBusiness,
-     "The word 'tyrant' inspired the name, and its ending seemed fitting.", false, &GameState::RingOfValor, "imgring",
-     false, nullptr},
+     "The word 'tyrant' inspired the name, and its ending seemed fitting.", false, &GameState::RingOfValor,
+     "imgring", false, nullptr},
     {screens::SCircle, '8', '9', '\0', nullptr, kThanksComeAgain,
      "The Stone Circle is named after a famous ring of standing stones from the ancient world.", false,
      nullptr, nullptr, false,

@@ -11,8 +11,8 @@ using namespace platform;
 
 namespace {
 constexpr Color kStoryText = 0xFF0000FFu; // blue on black
-constexpr int kParadeRow = 4;               // two rows above the character
-constexpr int kFirstColumn = 4;             // the left edge of the view
+constexpr int kParadeRow = 4;             // two rows above the character
+constexpr int kFirstColumn = 4;           // the left edge of the view
 constexpr int kStepsPerHalf = 4;
 constexpr std::int16_t kParadeOver = 'z';
 } // namespace
@@ -130,7 +130,11 @@ void Ending::midiplayer_Completed(int notifyCode) {
     midiplayer.command("Play");
 }
 
-void Ending::cmdquit_Click() { quitProgram(0); }
+void Ending::cmdquit_Click() {
+    quitProgram(0);
+}
 
 // Closing the window ends the game as "Quit" does: there is no way back into it.
-void Ending::Form_CloseBox() { cmdquit_Click(); }
+void Ending::Form_CloseBox() {
+    cmdquit_Click();
+}

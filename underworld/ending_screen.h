@@ -11,7 +11,7 @@
 #include <string>
 
 class Ending : public platform::Form {
-public:
+  public:
     Ending();
 
     platform::TextBox TxtText{this, "TxtText"};
@@ -41,7 +41,7 @@ public:
     void midiplayer_Completed(int notifyCode);
     void cmdquit_Click();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
     void Form_Paint() override;

@@ -47,14 +47,17 @@ const std::array<RoomObject, 8> kObjects = {{
     // Apple
     {{"Pelositpr says, 'Strength and wisdom are commonly associated with the apple. You gain 2 Strength!",
       [] { addTo(G.Strength, 2); }},
-     {"Pelositpr says, 'Apparently, you have been judged as a weak being. The apple, a symbol of strength, must lie "
+     {"Pelositpr says, 'Apparently, you have been judged as a weak being. The apple, a symbol of strength, "
+      "must lie "
       "out of your grasp. You lose 2 strength!'",
       [] { loseDownTo0(G.Strength, 2); }}},
     // Orange
-    {{"Pelositpr says, 'You are good, and have chosen the orange. The orange is rich with juice, the foundation of "
+    {{"Pelositpr says, 'You are good, and have chosen the orange. The orange is rich with juice, the "
+      "foundation of "
       "health. You gain a Life Potion!",
       [] { addTo(G.LifePotions, 1); }},
-     {"Pelositpr says, 'Your poor health prevents you from enjoying the treasures of the orange. You must sacrifice "
+     {"Pelositpr says, 'Your poor health prevents you from enjoying the treasures of the orange. You must "
+      "sacrifice "
       "a Life Potion.",
       [] {
           if (G.LifePotions > 0) addTo(G.LifePotions, -1);
@@ -62,17 +65,21 @@ const std::array<RoomObject, 8> kObjects = {{
     // Sword with Ruby: its own draw
     {{nullptr, nothing}, {nullptr, nothing}},
     // Bottle with Blue Fire
-    {{"Pelositpr says, 'This bottle contains the freezing flame! May it increase your weapon power with the power "
+    {{"Pelositpr says, 'This bottle contains the freezing flame! May it increase your weapon power with the "
+      "power "
       "of icy fire.",
       [] { multiplyArms(Factor{125}); }},
-     {"Pelositpr says, 'This flame enhances your weapons and armor. However, it dislikes you and will harm them "
+     {"Pelositpr says, 'This flame enhances your weapons and armor. However, it dislikes you and will harm "
+      "them "
       "instead.",
       [] { multiplyArms(Factor{70}); }}},
     // Block of Ice
-    {{"Pelositpr says, 'Why, you must be thirsty! Excuse me poor manners as a host. Please take this block of ice to "
+    {{"Pelositpr says, 'Why, you must be thirsty! Excuse me poor manners as a host. Please take this block "
+      "of ice to "
       "quench your thirst.'",
       nothing},
-     {"Pelositpr says, 'Why, you must be thirsty! Excuse me poor manners as a host. Please take this block of ice to "
+     {"Pelositpr says, 'Why, you must be thirsty! Excuse me poor manners as a host. Please take this block "
+      "of ice to "
       "quench your thirst.'",
       nothing}},
     // Pen
@@ -84,10 +91,12 @@ const std::array<RoomObject, 8> kObjects = {{
     // Bow: a hint of its own draw
     {{nullptr, nothing}, {nullptr, nothing}},
     // Stone
-    {{"Pelositpr says, 'Why in the name of Polyform did you pick this stone??? Don't you know it means nothing?!? "
+    {{"Pelositpr says, 'Why in the name of Polyform did you pick this stone??? Don't you know it means "
+      "nothing?!? "
       "Begone with you!",
       nothing},
-     {"Pelositpr says, 'Why in the name of Polyform did you pick this stone??? Don't you know it means nothing?!? "
+     {"Pelositpr says, 'Why in the name of Polyform did you pick this stone??? Don't you know it means "
+      "nothing?!? "
       "Begone with you!",
       nothing}},
 }};
@@ -101,14 +110,16 @@ const std::array<Outcome, 10> kSwordOutcomes = {{
      [] {
          if (G.Strength > 0) addTo(G.Strength, -1);
      }},
-    {"The sword flashes, and you feel nothing! Pelositpr says, 'I am afraid to inform you of this, but it seems the "
+    {"The sword flashes, and you feel nothing! Pelositpr says, 'I am afraid to inform you of this, but it "
+     "seems the "
      "sword has just taken away 50000 gold away from you!",
      [] { addTo(G.Money, -50000); }},
     {"The sword flashes, and you feel a shock go through. You have gained 10 Strength!",
      [] { addTo(G.Strength, 10); }},
     {"The sword flashes, and you feel nothing. Pelositpr says, 'The sword has given you 100000 gold!",
      [] { addTo(G.Money, 100000); }},
-    {"The sword flashes, and you feel sick. Pelositpr says, 'I'm afraid the sword has taken away a level from you!",
+    {"The sword flashes, and you feel sick. Pelositpr says, 'I'm afraid the sword has taken away a level "
+     "from you!",
      [] {
          if (G.Level > 1) {
              addTo(G.Level, -1);
@@ -119,13 +130,16 @@ const std::array<Outcome, 10> kSwordOutcomes = {{
      }},
     {"The sword flashes, and you feel more knowledgeable! You have gained 2000 Experience!",
      [] { addTo(G.Experience, 2000); }},
-    {"The sword flashes, and you feel nothing! Pelositpr says, 'Aha! It seems the sword called a thief upon your "
+    {"The sword flashes, and you feel nothing! Pelositpr says, 'Aha! It seems the sword called a thief upon "
+     "your "
      "body, and you have lost all your potions and half your money!",
      losePotionsAndHalfTheMoney},
-    {"The sword flashes, and you feel nothing! Pelositpr says, 'It seems the sword has taken a liking to you. It has "
+    {"The sword flashes, and you feel nothing! Pelositpr says, 'It seems the sword has taken a liking to "
+     "you. It has "
      "multiplied the strength of your armor and weapons by 1.5!",
      [] { multiplyArms(Factor{150}); }},
-    {"The sword flashes, and you feel a strange feeling, but you don't think it is bad. Pelositpr says, 'Ah, this is "
+    {"The sword flashes, and you feel a strange feeling, but you don't think it is bad. Pelositpr says, 'Ah, "
+     "this is "
      "very rare. The sword has given you strength, money, weapons, armor, and experience!",
      [] {
          multiplyArms(Factor{110});
@@ -133,7 +147,8 @@ const std::array<Outcome, 10> kSwordOutcomes = {{
          addTo(G.Strength, 10);
          addTo(G.Money, 20000);
      }},
-    {"The sword flashes, and you stumble from the feeling you get. Pelositpr says, 'Alas! It seems the sword dislikes "
+    {"The sword flashes, and you stumble from the feeling you get. Pelositpr says, 'Alas! It seems the sword "
+     "dislikes "
      "you this time! I'm afraid you lost quite a few things...",
      [] {
          losePotionsAndHalfTheMoney();
@@ -144,22 +159,30 @@ const std::array<Outcome, 10> kSwordOutcomes = {{
 
 const char* const kSwordIntroduction =
     "Pelositpr says, 'This is the Great Sword Laqver. Quitalrop, the God of Strength, brought it into the "
-    "Underworld. It holds the power of the Three Great Swords, and more. The sword decides what happens to you, "
+    "Underworld. It holds the power of the Three Great Swords, and more. The sword decides what happens to "
+    "you, "
     "usually at random.'";
 
 const std::array<const char*, 6> kBowHints = {
-    "The bow whispers, 'The higher your strength, the more challenges you can get through, and the more power your "
+    "The bow whispers, 'The higher your strength, the more challenges you can get through, and the more "
+    "power your "
     "attacks will have. Train your strength well.'",
-    "The bow whispers, 'Cheating is bad, but there is one way. When you save your game, a file is made that opens "
-    "in a plain text editor. It shows a long list of numbers, and changing them changes your Life, Level, Magic and "
+    "The bow whispers, 'Cheating is bad, but there is one way. When you save your game, a file is made that "
+    "opens "
+    "in a plain text editor. It shows a long list of numbers, and changing them changes your Life, Level, "
+    "Magic and "
     "other things. Whoever can tell which number is which can become very powerful.'",
-    "The bow whispers, 'Each time you return from the Underworld, you start with a fourth of your maximum life. "
+    "The bow whispers, 'Each time you return from the Underworld, you start with a fourth of your maximum "
+    "life. "
     "Choosing one of these objects before you leave usually brings something good, with some luck.'",
-    "The bow whispers, 'Some monsters are found only in the towns. They usually give much more experience and money "
+    "The bow whispers, 'Some monsters are found only in the towns. They usually give much more experience "
+    "and money "
     "than the usual monsters of their level of difficulty.'",
-    "The bow whispers, 'Once your level is high enough, fight the Quorona. Even when the fight ends here in the "
+    "The bow whispers, 'Once your level is high enough, fight the Quorona. Even when the fight ends here in "
+    "the "
     "Underworld, the damage you dealt comes back to you as experience: 5000 damage gives 5000 experience.'",
-    "The bow whispers, 'Cheating by changing your saved file is not as safe as it sounds. The file holds checks "
+    "The bow whispers, 'Cheating by changing your saved file is not as safe as it sounds. The file holds "
+    "checks "
     "that catch changes, and only those who beat them get by.'",
 };
 

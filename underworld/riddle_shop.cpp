@@ -50,7 +50,8 @@ void Underworld::cmdriddle_Click() {
     }
 
     if (Rriddle == 5) {
-        msgBox("The spirit hands you a jar! The jar disappears, and the spirit says, 'The jar now rests in your body, "
+        msgBox("The spirit hands you a jar! The jar disappears, and the spirit says, 'The jar now rests in "
+               "your body, "
                "providing the birds haven't eaten you yet...");
         addTo(G.DeathFairies, 1);
         Rriddle = 0;

@@ -26,12 +26,14 @@ void Underworld::cmdtest_Click() {
         }
         if (wrong == 3) {
             store(G.Level, std::max<std::int64_t>(applyFactor(G.Level, Factor{80}, Rounding::Down), 1));
-            msgBox("Pelositpr says, 'What is wrong? Haven't you paid respect to the Gods?? They take anger at your "
+            msgBox("Pelositpr says, 'What is wrong? Haven't you paid respect to the Gods?? They take anger "
+                   "at your "
                    "purported knowledge. Try again!' You've lost a few levels!");
             wrong = 4;
         } else if (wrong == 7) {
-            lblmain.setCaption("Pelositpr says, 'The Gods take offense to your apparent lack of faith. You are doomed "
-                               "to stay in the Underworld for eternity...'");
+            lblmain.setCaption(
+                "Pelositpr says, 'The Gods take offense to your apparent lack of faith. You are doomed "
+                "to stay in the Underworld for eternity...'");
             cmdtest.setVisible(false);
             clearSymbol();
             return;

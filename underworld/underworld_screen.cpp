@@ -18,7 +18,9 @@ constexpr Color kBlue = 0xFF2850C8u;
 constexpr Color kText = kWhite;
 
 // The layout is drawn in twips, fifteen to a pixel.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 
 } // namespace
 
@@ -77,8 +79,8 @@ void Underworld::design() {
     }
 
     lstmain.setGeometry(px(120), px(240), px(2175), px(1620));
-    for (const char* item :
-         {"Apple", "Orange", "Sword with Ruby", "Bottle with Blue Fire", "Block of Ice", "Pen", "Bow", "Stone"}) {
+    for (const char* item : {"Apple", "Orange", "Sword with Ruby", "Bottle with Blue Fire", "Block of Ice",
+                             "Pen", "Bow", "Stone"}) {
         lstmain.addItem(item);
     }
     lstmain.setVisible(false);
@@ -112,12 +114,17 @@ PictureBox& Underworld::symbolStore(int g) {
     return *stores[g];
 }
 
-void Underworld::showSymbol(int g) { imgload.setPictureFrom(symbolStore(g)); }
+void Underworld::showSymbol(int g) {
+    imgload.setPictureFrom(symbolStore(g));
+}
 
-void Underworld::clearSymbol() { imgload.setPictureFrom(imgnone); }
+void Underworld::clearSymbol() {
+    imgload.setPictureFrom(imgnone);
+}
 
 void Underworld::showBuildings(bool shown) {
-    for (Button* b : {&Command1, &Command2, &Command3, &Command4}) b->setVisible(shown);
+    for (Button* b : {&Command1, &Command2, &Command3, &Command4})
+        b->setVisible(shown);
 }
 
 void Underworld::cmdbegin_Click() {

@@ -11,7 +11,7 @@
 #include <string>
 
 class Underworld : public platform::Form {
-public:
+  public:
     Underworld();
 
     platform::Label lblmain{this, "lblmain"};
@@ -43,11 +43,11 @@ public:
     platform::PictureBox imgnone{this, "imgnone"};
 
     // The visit. These outlive an unload; each load resets only what its set-up names.
-    std::int16_t Time = 0;    // position in the ring of recent riddles, 0 to 39
-    std::int16_t Gods = 0;    // the temple's "Speak" counter; in the test, the god drawn
-    std::int16_t Rriddle = 0; // right riddle answers toward the next Death Fairy
+    std::int16_t Time = 0;     // position in the ring of recent riddles, 0 to 39
+    std::int16_t Gods = 0;     // the temple's "Speak" counter; in the test, the god drawn
+    std::int16_t Rriddle = 0;  // right riddle answers toward the next Death Fairy
     std::string Prophet = "P"; // "P" until the prophet has spoken, then her hint's number
-    bool Fpass = false;       // the temple was visited: the guard lets the player pass
+    bool Fpass = false;        // the temple was visited: the guard lets the player pass
     // The recent riddles: slot 1 is Riddler[0] ... slot 20 is Riddler[19]. A slot never
     // written holds 0; 101 marks the slot the next riddle fills.
     std::array<std::int16_t, 20> Riddler{};
@@ -72,11 +72,11 @@ public:
     void showSymbol(int g);
     void clearSymbol();
 
-protected:
+  protected:
     void design() override;
     void Form_Load() override;
 
-private:
+  private:
     void showBuildings(bool shown);
     void enterBuilding();
     platform::PictureBox& symbolStore(int g);

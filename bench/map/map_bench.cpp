@@ -39,7 +39,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 struct Figures {
     double min = 0, median = 0, max = 0;
@@ -59,26 +61,27 @@ std::string shown(const Figures& f) {
 
 // The limit: a widget that draws 49 cached pixmaps of the town's pictures in its paint.
 class CachedView : public QWidget {
-public:
+  public:
     explicit CachedView(const TownScreen& town) {
         setFixedSize(224, 224);
         setAttribute(Qt::WA_OpaquePaintEvent);
         const auto& sources = town.view.sources();
         for (std::size_t i = 0; i < 49; ++i) {
             const platform::ImagePtr& img = sources[i % sources.size()]->picture();
-            QImage q(reinterpret_cast<const uchar*>(img->pixels.data()), img->width, img->height, img->width * 4,
-                     QImage::Format_ARGB32);
+            QImage q(reinterpret_cast<const uchar*>(img->pixels.data()), img->width, img->height,
+                     img->width * 4, QImage::Format_ARGB32);
             pixmaps_.push_back(QPixmap::fromImage(q.convertToFormat(QImage::Format_RGB32)));
         }
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        for (int i = 0; i < 49; ++i) p.drawPixmap((i % 7) * 32, (i / 7) * 32, pixmaps_[i]);
+        for (int i = 0; i < 49; ++i)
+            p.drawPixmap((i % 7) * 32, (i / 7) * 32, pixmaps_[i]);
     }
 
-private:
+  private:
     std::vector<QPixmap> pixmaps_;
 };
 
@@ -90,14 +93,18 @@ void openGround() {
     G.Char_Y = 9;
     G.Char_X = 9;
     for (int r = 8; r <= 12; ++r)
-        for (int c = 8; c <= 14; ++c) setCell(r, c, 'A');
+        for (int c = 8; c <= 14; ++c)
+            setCell(r, c, 'A');
 }
 
-char stepKey(int i) { return (i / 3) % 2 ? '4' : '6'; }
+char stepKey(int i) {
+    return (i / 3) % 2 ? '4' : '6';
+}
 
 // Steps of the character, to and fro (the callgrind run collects inside this function).
 __attribute__((noinline)) void walkSteps(TownScreen& screen, int count) {
-    for (int i = 0; i < count; ++i) screen.typeKey(stepKey(i), true);
+    for (int i = 0; i < count; ++i)
+        screen.typeKey(stepKey(i), true);
 }
 
 void startGame() {
@@ -109,10 +116,11 @@ void startGame() {
 
 // Builds and walks every town, then unloads it; `settle` lets the back end catch up (the
 // window's repaint); `limit`, when given, is one repaint of the cached view.
-void runTowns(const char* title, const std::function<void()>& settle, QWidget* (*makeLimit)(const TownScreen&)) {
+void runTowns(const char* title, const std::function<void()>& settle,
+              QWidget* (*makeLimit)(const TownScreen&)) {
     startGame();
-    std::printf("%s\n%-11s %-30s %-30s %-30s %s\n", title, "town", "build (us, min / median / max)",
-                "step", makeLimit ? "limit: 49 cached pixmaps" : "", makeLimit ? "step / limit" : "");
+    std::printf("%s\n%-11s %-30s %-30s %-30s %s\n", title, "town", "build (us, min / median / max)", "step",
+                makeLimit ? "limit: 49 cached pixmaps" : "", makeLimit ? "step / limit" : "");
     for (const TownData* town : allTowns()) {
         auto& screen = platform::screenAs<TownScreen>(town->name);
         G.Location = town->name;
@@ -181,14 +189,16 @@ int main(int argc, char** argv) {
         const int savedStderr = dup(STDERR_FILENO);
         std::freopen("/dev/null", "w", stderr);
         platform::QtSession session;
-        runTowns("== Qt windows, offscreen", [&] { session.processEvents(); },
-                 [](const TownScreen& t) -> QWidget* { return new CachedView(t); });
+        runTowns(
+            "== Qt windows, offscreen", [&] { session.processEvents(); },
+            [](const TownScreen& t) -> QWidget* { return new CachedView(t); });
         std::fflush(stderr);
         dup2(savedStderr, STDERR_FILENO);
         close(savedStderr);
     }
     platform::useHeadless();
     platform::resetHeadless();
-    runTowns("== headless", [] {}, nullptr);
+    runTowns(
+        "== headless", [] {}, nullptr);
     return 0;
 }

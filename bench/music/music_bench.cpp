@@ -42,26 +42,47 @@ void runEventLoop(int ms) {
 
 // The real sound back end, with a stopwatch on every call the game makes into it.
 class TimedAudio : public platform::AudioBackend {
-public:
+  public:
     explicit TimedAudio(std::unique_ptr<platform::AudioBackend> real) : real_(std::move(real)) {}
     bool open(platform::MidiDevice& d, const std::string& name) override {
         return timed([&] { return real_->open(d, name); });
     }
     void prepare() override { real_->prepare(); }
-    void play(platform::MidiDevice& d) override { timed([&] { real_->play(d); return true; }); }
-    void rewind(platform::MidiDevice& d) override { timed([&] { real_->rewind(d); return true; }); }
-    void stop(platform::MidiDevice& d) override { timed([&] { real_->stop(d); return true; }); }
-    void close(platform::MidiDevice& d) override { timed([&] { real_->close(d); return true; }); }
+    void play(platform::MidiDevice& d) override {
+        timed([&] {
+            real_->play(d);
+            return true;
+        });
+    }
+    void rewind(platform::MidiDevice& d) override {
+        timed([&] {
+            real_->rewind(d);
+            return true;
+        });
+    }
+    void stop(platform::MidiDevice& d) override {
+        timed([&] {
+            real_->stop(d);
+            return true;
+        });
+    }
+    void close(platform::MidiDevice& d) override {
+        timed([&] {
+            real_->close(d);
+            return true;
+        });
+    }
     // Sound effects are no piece change.
     void playWav(const std::string& name) override { real_->playWav(name); }
 
     double spentMs = 0;
 
-private:
+  private:
     template <class F> bool timed(F f) {
         auto start = std::chrono::steady_clock::now();
         bool result = f();
-        spentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        spentMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         return result;
     }
     std::unique_ptr<platform::AudioBackend> real_;
@@ -100,7 +121,8 @@ int changes(int rounds) {
         fight = std::max(fight, game.change([] { startFight({.enemy = "Wolf"}); }));
         back = std::max(back, game.change([] { platform::screenAs<Battle>("Battle").cmdgotown_Click(); }));
     }
-    std::printf("changes entry_ms=%.2f next_ms=%.2f fight_ms=%.2f return_ms=%.2f\n", entry, next, fight, back);
+    std::printf("changes entry_ms=%.2f next_ms=%.2f fight_ms=%.2f return_ms=%.2f\n", entry, next, fight,
+                back);
     return 0;
 }
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QuitAtFirstPaint : public QObject {
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             auto* w = qobject_cast<QWidget*>(watched);

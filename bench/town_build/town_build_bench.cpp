@@ -53,7 +53,9 @@ std::string shown(const Figures& f) {
     return text;
 }
 
-void place(QWidget& w, const platform::Rect& r) { w.setGeometry(r.left, r.top, r.width, r.height); }
+void place(QWidget& w, const platform::Rect& r) {
+    w.setGeometry(r.left, r.top, r.width, r.height);
+}
 
 // A bare window with what a town shows, built the plain Qt way.
 std::unique_ptr<QMainWindow> bareWindow(const TownData& town) {
@@ -142,7 +144,8 @@ std::vector<double> fillGround(int times) {
     for (int i = 0; i < times; ++i) {
         G.Map = rows;
         fills.push_back(timed([] {
-            for (int free = freeGroundCells(); free > 0; --free) Add_Enemy();
+            for (int free = freeGroundCells(); free > 0; --free)
+                Add_Enemy();
         }));
     }
     G.Map = rows;
@@ -166,8 +169,10 @@ int count(const std::string& what, int n) {
     // outside buildOnce().
     for (int i = -1; i < n; ++i) {
         bench.counted = i >= 0;
-        if (what == "bare") bench.buildBare(dalmuth);
-        else bench.buildTown(screen);
+        if (what == "bare")
+            bench.buildBare(dalmuth);
+        else
+            bench.buildTown(screen);
     }
     return 0;
 }
@@ -194,7 +199,8 @@ int main(int argc, char** argv) {
     G.Location = "Dalmuth";
     const Figures headless = fillDalmuth([](TownScreen& t) { platform::dispatch([&] { t.load(); }); });
     platform::clearScreens();
-    std::printf("monster placer filling Dalmuth (us, min / median / max): Qt %s, headless %s, Qt / headless %.2f\n",
-                shown(qt).c_str(), shown(headless).c_str(), qt.median / headless.median);
+    std::printf(
+        "monster placer filling Dalmuth (us, min / median / max): Qt %s, headless %s, Qt / headless %.2f\n",
+        shown(qt).c_str(), shown(headless).c_str(), qt.median / headless.median);
     return 0;
 }

@@ -19,16 +19,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace platform::qt {
 
 namespace {
 
-QColor toQColor(Color c) { return QColor::fromRgba(c); }
+QColor toQColor(Color c) {
+    return QColor::fromRgba(c);
+}
 
-QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+QString fromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
@@ -85,11 +89,15 @@ QPointer<FormWindow>& frontWindow() {
     return front;
 }
 
-bool onView(const FormWindow* w) { return w && w->isVisible() && w->form(); }
+bool onView(const FormWindow* w) {
+    return w && w->isVisible() && w->form();
+}
 
 } // namespace
 
-void forgetWindowPlaces() { lastPlaces().clear(); }
+void forgetWindowPlaces() {
+    lastPlaces().clear();
+}
 
 FormWindow* boxOwner() {
     auto* active = dynamic_cast<FormWindow*>(QApplication::activeWindow());
@@ -104,12 +112,12 @@ FormWindow* boxOwner() {
 
 // Shows the screen's drawing surface; the controls are its children.
 class Canvas : public QWidget {
-public:
+  public:
     explicit Canvas(Form& form) : form_(&form) { setAttribute(Qt::WA_OpaquePaintEvent); }
     void detach() { form_ = nullptr; }
     void attach(Form& form) { form_ = &form; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (!form_) return;
@@ -124,7 +132,7 @@ protected:
         p.drawImage(e->rect().topLeft(), q, e->rect());
     }
 
-private:
+  private:
     Form* form_;
 };
 
@@ -150,12 +158,14 @@ void FormWindow::attach(Form& form) {
     form_ = &form;
     canvas_->attach(form);
     setWindowState(Qt::WindowNoState);
-    for (Control* c : form_->controls()) syncControl(*c);
+    for (Control* c : form_->controls())
+        syncControl(*c);
     syncForm();
 }
 
 void FormWindow::build() {
-    for (Control* c : form_->controls()) syncControl(*c);
+    for (Control* c : form_->controls())
+        syncControl(*c);
     buildMenus();
 }
 
@@ -267,13 +277,15 @@ void FormWindow::buildMenus() {
                 if (!form_) return;
                 bool hasItems = false;
                 for (Control* c : form_->controls()) {
-                    if (c->kind() == ControlKind::Menu && static_cast<MenuItem*>(c)->parent() == m) hasItems = true;
+                    if (c->kind() == ControlKind::Menu && static_cast<MenuItem*>(c)->parent() == m)
+                        hasItems = true;
                 }
                 if (!hasItems) m->click();
             });
         }
     }
-    for (auto& [m, a] : actions_) syncMenu(*m);
+    for (auto& [m, a] : actions_)
+        syncMenu(*m);
 }
 
 void FormWindow::syncMenu(MenuItem& m) {
@@ -307,7 +319,9 @@ void FormWindow::syncForm() {
     canvas_->update();
 }
 
-bool FormWindow::placedByLayout() const { return form_->left() >= 0 && form_->top() >= 0; }
+bool FormWindow::placedByLayout() const {
+    return form_->left() >= 0 && form_->top() >= 0;
+}
 
 void FormWindow::placeBeforeShowing() {
     if (!form_ || isVisible() || placedByLayout()) return;
@@ -362,9 +376,9 @@ void FormWindow::syncControl(Control& c) {
         q->setWordWrap(true);
         q->setFont(toQFont(l.font()));
         Qt::Alignment a = Qt::AlignTop;
-        a |= l.alignment() == Align::Center ? Qt::AlignHCenter
+        a |= l.alignment() == Align::Center  ? Qt::AlignHCenter
              : l.alignment() == Align::Right ? Qt::AlignRight
-                                              : Qt::AlignLeft;
+                                             : Qt::AlignLeft;
         q->setAlignment(a);
         QPalette pal = q->palette();
         pal.setColor(QPalette::WindowText, toQColor(l.foreColor()));
@@ -413,9 +427,11 @@ void FormWindow::syncControl(Control& c) {
         const QSignalBlocker block(q);
         if (q->count() != static_cast<int>(l.items().size())) {
             q->clear();
-            for (auto& s : l.items()) q->addItem(fromUtf8(s));
+            for (auto& s : l.items())
+                q->addItem(fromUtf8(s));
         } else {
-            for (int i = 0; i < q->count(); ++i) q->item(i)->setText(fromUtf8(l.items()[i]));
+            for (int i = 0; i < q->count(); ++i)
+                q->item(i)->setText(fromUtf8(l.items()[i]));
         }
         q->setCurrentRow(l.listIndex());
         break;
@@ -427,7 +443,8 @@ void FormWindow::syncControl(Control& c) {
         q->setChecked(o.value());
         break;
     }
-    default: break;
+    default:
+        break;
     }
     w->setVisible(c.visible());
 }
@@ -443,7 +460,9 @@ void FormWindow::syncFocus() {
     }
 }
 
-void FormWindow::surfaceChanged(int x, int y, int w, int h) { canvas_->update(x, y, w, h); }
+void FormWindow::surfaceChanged(int x, int y, int w, int h) {
+    canvas_->update(x, y, w, h);
+}
 
 std::string FormWindow::widgetText(const std::string& control) const {
     for (auto& [c, widget] : widgets_) {
@@ -507,7 +526,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
         }
         return false;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -568,13 +588,13 @@ void QtFormView::keepCaptionClear(const Form& other) {
     const QRect caption(outer.left(), outer.top(), outer.width(), inner.top() - outer.top());
     // A window not shown yet has no frame: its frame will stand where it is moved to, as large
     // as the other's frame around a window of its size.
-    const QRect mine(window_->pos(), window_->size().grownBy(QMargins(inner.left() - outer.left(),
-                                                                      inner.top() - outer.top(),
-                                                                      outer.right() - inner.right(),
-                                                                      outer.bottom() - inner.bottom())));
+    const QRect mine(window_->pos(), window_->size().grownBy(QMargins(
+                                         inner.left() - outer.left(), inner.top() - outer.top(),
+                                         outer.right() - inner.right(), outer.bottom() - inner.bottom())));
     if (!mine.intersects(caption)) return;
-    const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                        : QRect(0, 0, 1920, 1080);
+    const QRect area = QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->availableGeometry()
+                           : QRect(0, 0, 1920, 1080);
     int top = outer.top() - mine.height();
     if (top < area.top()) top = outer.bottom() + 1;
     if (top + mine.height() > area.bottom() + 1) return; // no room either way: it stays

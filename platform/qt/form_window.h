@@ -31,7 +31,7 @@ class FormWindow;
 FormWindow* boxOwner();
 
 class FormWindow : public QMainWindow {
-public:
+  public:
     explicit FormWindow(Form& form);
     // The screen was unloaded: from now on the window ignores everything it is sent.
     void detach();
@@ -51,12 +51,12 @@ public:
     // Where the control stands on the screen, in screen pixels.
     QRect globalRect(const Control& c) const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void build();
     bool placedByLayout() const;
     // The control's widget, made when first needed; none for a picture not yet shown.
@@ -78,7 +78,7 @@ private:
 // unloads itself inside one of its own handlers never pulls the window from under Qt. An
 // unloaded screen's window is only hidden and serves its next load.
 class QtFormView : public FormView {
-public:
+  public:
     explicit QtFormView(Form& form);
     ~QtFormView() override;
     void shown() override;
@@ -93,7 +93,7 @@ public:
     bool reopen() override;
     FormWindow* window() const { return window_; }
 
-private:
+  private:
     Form& form_;
     QPointer<FormWindow> window_;
 };

@@ -14,7 +14,7 @@ struct KeypadKey {
     int digit;
 };
 constexpr KeypadKey kKeypadWithoutNumLock[] = {
-    {Qt::Key_Insert, 0}, {Qt::Key_End, 1},  {Qt::Key_Down, 2},  {Qt::Key_PageDown, 3}, {Qt::Key_Left, 4},
+    {Qt::Key_Insert, 0}, {Qt::Key_End, 1},   {Qt::Key_Down, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_Left, 4},
     {Qt::Key_Clear, 5},  {Qt::Key_Right, 6}, {Qt::Key_Home, 7}, {Qt::Key_Up, 8},       {Qt::Key_PageUp, 9},
 };
 
@@ -39,24 +39,41 @@ int gameKeyCode(const QKeyEvent& e) {
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return keys::F1 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return keys::Back;
-    case Qt::Key_Tab: return keys::Tab;
+    case Qt::Key_Backspace:
+        return keys::Back;
+    case Qt::Key_Tab:
+        return keys::Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return keys::Return;
-    case Qt::Key_Shift: return keys::Shift;
-    case Qt::Key_Control: return keys::Control;
-    case Qt::Key_Escape: return keys::Escape;
-    case Qt::Key_Space: return keys::Space;
-    case Qt::Key_Left: return keys::Left;
-    case Qt::Key_Up: return keys::Up;
-    case Qt::Key_Right: return keys::Right;
-    case Qt::Key_Down: return keys::Down;
-    case Qt::Key_Asterisk: return keypad ? keys::Multiply : 0;
-    case Qt::Key_Plus: return keypad ? keys::Add : 0;
-    case Qt::Key_Minus: return keypad ? keys::Subtract : 0;
-    case Qt::Key_Period: return keypad ? keys::Decimal : 0;
-    case Qt::Key_Slash: return keypad ? keys::Divide : 0;
-    default: return 0; // a key the game has no code for
+    case Qt::Key_Enter:
+        return keys::Return;
+    case Qt::Key_Shift:
+        return keys::Shift;
+    case Qt::Key_Control:
+        return keys::Control;
+    case Qt::Key_Escape:
+        return keys::Escape;
+    case Qt::Key_Space:
+        return keys::Space;
+    case Qt::Key_Left:
+        return keys::Left;
+    case Qt::Key_Up:
+        return keys::Up;
+    case Qt::Key_Right:
+        return keys::Right;
+    case Qt::Key_Down:
+        return keys::Down;
+    case Qt::Key_Asterisk:
+        return keypad ? keys::Multiply : 0;
+    case Qt::Key_Plus:
+        return keypad ? keys::Add : 0;
+    case Qt::Key_Minus:
+        return keypad ? keys::Subtract : 0;
+    case Qt::Key_Period:
+        return keypad ? keys::Decimal : 0;
+    case Qt::Key_Slash:
+        return keypad ? keys::Divide : 0;
+    default:
+        return 0; // a key the game has no code for
     }
 }
 

@@ -23,7 +23,7 @@ namespace platform::qt {
 namespace {
 
 class QtBackend : public Backend {
-public:
+  public:
     QtBackend() {
         clock_.start();
         // The wall clock is read once: asking it again looks the time zone up each time,
@@ -44,17 +44,19 @@ public:
         wake_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
     }
     void wakeForPosted() override {
-        QMetaObject::invokeMethod(qApp, [] { processPosted(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { processPosted(); }, Qt::QueuedConnection);
     }
     std::unique_ptr<FormView> createView(Form& form) override { return std::make_unique<QtFormView>(form); }
     // The player has already answered: the windows go without a close event, which would ask
     // again whether to quit.
     void quit(int code) override {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
         QCoreApplication::exit(code);
     }
 
-private:
+  private:
     QElapsedTimer clock_;
     std::int64_t midnightMs_ = 0; // the wall clock's milliseconds since midnight at the start
     QTimer wake_;
@@ -83,10 +85,14 @@ void setUpQt(bool realDialogs, bool realAudio) {
     QApplication::setFont(font);
     qt::forgetWindowPlaces();
     setBackend(std::make_unique<qt::QtBackend>());
-    if (realDialogs) setDialogBackend(std::make_unique<qt::QtDialogs>());
-    else setDialogBackend(std::make_unique<ScriptedDialogs>());
-    if (realAudio) setAudioBackend(std::make_unique<qt::SdlAudio>());
-    else setAudioBackend(std::make_unique<RecordingAudio>());
+    if (realDialogs)
+        setDialogBackend(std::make_unique<qt::QtDialogs>());
+    else
+        setDialogBackend(std::make_unique<ScriptedDialogs>());
+    if (realAudio)
+        setAudioBackend(std::make_unique<qt::SdlAudio>());
+    else
+        setAudioBackend(std::make_unique<RecordingAudio>());
 }
 void tearDownQt() {
     clearScreens();
@@ -142,7 +148,9 @@ void QtSession::typeText(const Form& form, const std::string& text, bool keypad)
     if (!w) return;
     for (char ch : text) {
         QWidget* target = w->focusWidget() ? w->focusWidget() : w->centralWidget();
-        int key = (ch >= 'a' && ch <= 'z') ? Qt::Key_A + (ch - 'a') : (ch >= 'A' && ch <= 'Z') ? Qt::Key_A + (ch - 'A') : ch;
+        int key = (ch >= 'a' && ch <= 'z')   ? Qt::Key_A + (ch - 'a')
+                  : (ch >= 'A' && ch <= 'Z') ? Qt::Key_A + (ch - 'A')
+                                             : ch;
         Qt::KeyboardModifiers mods = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         QKeyEvent down(QEvent::KeyPress, key, mods, QString(QChar(ch)));
         QKeyEvent up(QEvent::KeyRelease, key, mods, QString(QChar(ch)));
@@ -171,8 +179,10 @@ void QtSession::moveWindow(const Form& form, int left, int top) {
 
 int QtSession::boxWidth(const std::string& text, const std::string& title, bool inputBox) {
     std::unique_ptr<QWidget> box;
-    if (inputBox) box = qt::makeInputBox(text, title, "");
-    else box = qt::makeMessageBox(text, MsgButtons::Ok, title, MsgIcon::None);
+    if (inputBox)
+        box = qt::makeInputBox(text, title, "");
+    else
+        box = qt::makeMessageBox(text, MsgButtons::Ok, title, MsgIcon::None);
     box->show();
     QApplication::processEvents();
     int width = box->width();

@@ -10,8 +10,8 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -21,9 +21,13 @@
 namespace platform::qt {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-Rect toRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+Rect toRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 // The part of the screen windows may use, on the owner's screen.
 QRect usableArea(const QWidget* owner) {
@@ -53,10 +57,10 @@ void placeBox(QWidget& box, const QWidget* owner, const QRect& keepClear = {}) {
 
 // A message box sizes itself as it is shown: it is placed then.
 class MessageBox : public QMessageBox {
-public:
+  public:
     using QMessageBox::QMessageBox;
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         placeBox(*this, parentWidget());
@@ -93,17 +97,26 @@ int titleRoom(const std::string& title) {
     return QFontMetrics(font).horizontalAdvance(q(title)) + kIconAndButtons;
 }
 
-std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MsgButtons buttons, const std::string& title,
-                                            MsgIcon icon) {
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, MsgButtons buttons,
+                                            const std::string& title, MsgIcon icon) {
     auto box = std::make_unique<MessageBox>(boxOwner());
     box->setWindowTitle(q(title));
     box->setText(q(text));
     switch (icon) {
-    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
-    case MsgIcon::None: break;
+    case MsgIcon::Information:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Exclamation:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Critical:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::None:
+        break;
     }
     if (buttons == MsgButtons::YesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -131,7 +144,8 @@ std::unique_ptr<QInputDialog> makeInputBox(const std::string& prompt, const std:
     return dlg;
 }
 
-MsgResult QtDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon) {
+MsgResult QtDialogs::message(const std::string& text, MsgButtons buttons, const std::string& title,
+                             MsgIcon icon) {
     std::unique_ptr<QMessageBox> box = makeMessageBox(text, buttons, title, icon);
     int answer = box->exec();
     if (buttons == MsgButtons::YesNo) return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
@@ -153,8 +167,10 @@ std::optional<std::string> QtDialogs::inputClearOf(const Control& keepClear, con
     auto* view = dynamic_cast<QtFormView*>(keepClear.form().view());
     FormWindow* window = view ? view->window() : nullptr;
     dlg->adjustSize();
-    if (window && window->isVisible()) placeBox(*dlg, window, window->globalRect(keepClear));
-    else placeBox(*dlg, dlg->parentWidget());
+    if (window && window->isVisible())
+        placeBox(*dlg, window, window->globalRect(keepClear));
+    else
+        placeBox(*dlg, dlg->parentWidget());
     if (dlg->exec() != QDialog::Accepted) return std::nullopt;
     return dlg->textValue().toStdString();
 }
@@ -189,7 +205,11 @@ std::optional<std::string> runFileDialog(const FileDialogOptions& options, bool 
 }
 } // namespace
 
-std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& options) { return runFileDialog(options, false); }
-std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& options) { return runFileDialog(options, true); }
+std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& options) {
+    return runFileDialog(options, false);
+}
+std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& options) {
+    return runFileDialog(options, true);
+}
 
 } // namespace platform::qt

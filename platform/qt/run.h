@@ -16,7 +16,7 @@ int runGame(int argc, char** argv, const std::function<void()>& start);
 // windows (under QT_QPA_PLATFORM=offscreen). Boxes stay scripted and audio recorded
 // unless realDialogs / realAudio are set.
 class QtSession {
-public:
+  public:
     QtSession(bool realDialogs = false, bool realAudio = false);
     ~QtSession();
     QtSession(const QtSession&) = delete;
@@ -40,7 +40,7 @@ public:
     int boxWidth(const std::string& text, const std::string& title, bool inputBox = false);
     int textWidth(const std::string& text);
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

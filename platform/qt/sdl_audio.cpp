@@ -37,7 +37,8 @@ std::string renderName(const std::string& name) {
     const std::size_t dot = name.size() >= 4 ? name.size() - 4 : std::string::npos;
     if (dot == std::string::npos) return "";
     std::string extension = name.substr(dot);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension == ".mid" ? name.substr(0, dot) + ".ogg" : "";
 }
 
@@ -104,9 +105,11 @@ SdlAudio::~SdlAudio() {
     const MixerApi* m = mixer();
     m->HookMusicFinished(nullptr);
     halt();
-    for (auto& [d, piece] : loaded_) m->FreeMusic(piece.music);
+    for (auto& [d, piece] : loaded_)
+        m->FreeMusic(piece.music);
     m->HaltChannel(-1);
-    for (auto& [n, c] : chunks_) m->FreeChunk(c);
+    for (auto& [n, c] : chunks_)
+        m->FreeChunk(c);
     m->CloseAudio();
     m->Quit();
     m->QuitSubSystem(SDL_INIT_AUDIO);

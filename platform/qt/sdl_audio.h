@@ -17,7 +17,7 @@ namespace platform::qt {
 // Without an audio device the game runs silent. A file that cannot be played is reported
 // once as damaged and never opened again.
 class SdlAudio : public AudioBackend {
-public:
+  public:
     SdlAudio();
     ~SdlAudio() override;
     bool open(MidiDevice& device, const std::string& name) override;
@@ -34,7 +34,7 @@ public:
     std::string openFile(const MidiDevice& device) const;
     bool synthesiserStarted() const { return midiStarted_; }
 
-private:
+  private:
     bool start();
     void openDevice();
     void startMidi();

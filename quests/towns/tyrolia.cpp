@@ -29,16 +29,19 @@ constexpr int kGateRow = 21, kGateColumn = 22;
 constexpr int kPalaceTop = 12, kPalaceBottom = 20, kPalaceLeft = 12, kPalaceRight = 32;
 
 const char* const kGuardLines[7] = {
-    "The guard says, 'Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. Be sure to follow "
+    "The guard says, 'Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. Be sure to "
+    "follow "
     "the laws.'",
     "The guard says, 'Nice weather out today.'",
     "The guard says, 'Who do you think you are?? Carry on, don't bother me.'",
     "The guard says, 'Ah... if only I could get some of the royal food from that chef...'",
-    "The guard says, '100 coins a day! What an outrageous minimum salary. I would petition the king, but the law "
+    "The guard says, '100 coins a day! What an outrageous minimum salary. I would petition the king, but the "
+    "law "
     "forbids gathering.'",
     "The guard says, 'All the great warriors have left to fight Polyform. I hope they return one day, to a "
     "joyous celebration.'",
-    "The guard says, 'I wonder how the king closed up the route to the prison. He must have some secret powers!'",
+    "The guard says, 'I wonder how the king closed up the route to the prison. He must have some secret "
+    "powers!'",
 };
 
 const char* const kChefLines[6] = {
@@ -51,10 +54,16 @@ const char* const kChefLines[6] = {
     "The chef says, 'Coq au Vin... the supreme dish. The king would certainly enjoy that tonight!'",
 };
 
-std::string guardLine() { return kGuardLines[platform::randomInt(0, 7)]; }
-std::string chefLine() { return kChefLines[platform::randomInt(0, 6)]; }
+std::string guardLine() {
+    return kGuardLines[platform::randomInt(0, 7)];
+}
+std::string chefLine() {
+    return kChefLines[platform::randomInt(0, 6)];
+}
 
-bool ringWon() { return G.RingOfValor; }
+bool ringWon() {
+    return G.RingOfValor;
+}
 
 // The gate guard walks from the gate into the palace (tmrmover moves him).
 void gateGuardWalks(TownScreen& town) {
@@ -88,103 +97,156 @@ void guardBackAtGate(TownScreen& town) {
 }
 
 void ringAward(TownScreen& town) {
-    awardTalisman(town,
-                  "The cloaked man says, 'Thank you for your enormous help! The whole town is in your debt. Please, "
-                  "take this.' You received the Ring of Valor!",
-                  Done);
+    awardTalisman(
+        town,
+        "The cloaked man says, 'Thank you for your enormous help! The whole town is in your debt. Please, "
+        "take this.' You received the Ring of Valor!",
+        Done);
 }
 
 const std::vector<QuestStep>& steps() {
     static const std::vector<QuestStep> table = {
         // The cloaked man.
-        {.letter = '1', .stages = {stages::NotBegun},
-         .line = "The cloaked man says, 'Our king has become a tyrant! He drains the town of its wealth, and he "
-                 "threw my daughter in prison for her defiance. Visit the king to gain access to the prison, and "
-                 "bring him this staff. Come back to me when you are ready to visit the prison.'",
+        {.letter = '1',
+         .stages = {stages::NotBegun},
+         .line =
+             "The cloaked man says, 'Our king has become a tyrant! He drains the town of its wealth, and he "
+             "threw my daughter in prison for her defiance. Visit the king to gain access to the prison, and "
+             "bring him this staff. Come back to me when you are ready to visit the prison.'",
          .next = SeeKing},
-        {.letter = '1', .stages = {TalkLeader},
-         .line = "The cloaked man says, 'You must sneak my daughter out of prison. Take this invisible drink to her!'",
+        {.letter = '1',
+         .stages = {TalkLeader},
+         .line = "The cloaked man says, 'You must sneak my daughter out of prison. Take this invisible drink "
+                 "to her!'",
          .next = SeePrisonGuard},
-        {.letter = '1', .stages = {GetJewel},
-         .line = "The cloaked man says, 'Only for the removal of the tyrant will I part with my jewel. Use it well.'",
+        {.letter = '1',
+         .stages = {GetJewel},
+         .line = "The cloaked man says, 'Only for the removal of the tyrant will I part with my jewel. Use "
+                 "it well.'",
          .next = GotJewel},
-        {.letter = '1', .stages = {FightDeathKnight},
+        {.letter = '1',
+         .stages = {FightDeathKnight},
          .line = "The cloaked man says, 'Please! You must kill the evil Death Knight and save Tyrolia!'"},
         {.letter = '1', .stages = {CollectReward}, .then = ringAward},
-        {.letter = '1', .when = ringWon,
+        {.letter = '1',
+         .when = ringWon,
          .line = "The cloaked man says, 'May the Ring of Valor bring you success in your battles.'"},
-        {.letter = '1', .line = "The cloaked man says, 'I trust that you will free us from the chains of slavery.'"},
+        {.letter = '1',
+         .line = "The cloaked man says, 'I trust that you will free us from the chains of slavery.'"},
 
         // The palace gate guard.
-        {.letter = '$', .stages = {SeeKing},
+        {.letter = '$',
+         .stages = {SeeKing},
          .line = "The guard says, 'You seek an audience with the king? Very well. He awaits your presence.'",
-         .next = TalkKing, .edits = {{20, 22, "R"}}, .redraw = true, .then = gateGuardWalks},
-        {.letter = '$', .stages = {Boom}, .line = "You throw the box down with a BOOM!!!", .next = GetPill,
-         .edits = {{20, 21, "AAA"}, {21, 21, "AAA"}}, .redraw = true},
-        {.letter = '$', .when = ringWon,
-         .line = "The guard says, 'Sorry, the palace is being remodelled since the tyrant was overthrown. Please "
-                 "come back when it's finished.'"},
-        {.letter = '$', .line = "The guard says, 'Night and day I will stand here and watch over the king's palace.'"},
+         .next = TalkKing,
+         .edits = {{20, 22, "R"}},
+         .redraw = true,
+         .then = gateGuardWalks},
+        {.letter = '$',
+         .stages = {Boom},
+         .line = "You throw the box down with a BOOM!!!",
+         .next = GetPill,
+         .edits = {{20, 21, "AAA"}, {21, 21, "AAA"}},
+         .redraw = true},
+        {.letter = '$',
+         .when = ringWon,
+         .line =
+             "The guard says, 'Sorry, the palace is being remodelled since the tyrant was overthrown. Please "
+             "come back when it's finished.'"},
+        {.letter = '$',
+         .line = "The guard says, 'Night and day I will stand here and watch over the king's palace.'"},
 
         // The king.
-        {.letter = '!', .stages = {TalkKing},
-         .line = "The king says, 'I have not seen you before. Are your taxes paid? ...A staff, for me? Hmm, a fine "
+        {.letter = '!',
+         .stages = {TalkKing},
+         .line = "The king says, 'I have not seen you before. Are your taxes paid? ...A staff, for me? Hmm, "
+                 "a fine "
                  "one. Very well, in return I grant you access to the prison.'",
          .next = TalkLeader},
-        {.letter = '!', .stages = {TestKing},
-         .line = "The king says, 'Peasant, Obey Laws, Yield Freely, Or Ruin Mounts!' You are astounded: the first "
+        {.letter = '!',
+         .stages = {TestKing},
+         .line = "The king says, 'Peasant, Obey Laws, Yield Freely, Or Ruin Mounts!' You are astounded: the "
+                 "first "
                  "letters spell POLYFORM. The king is Polyform's servant!",
          .next = InformDispeller},
-        {.letter = '!', .stages = {GotPill, GetPill},
-         .line = "The king says, 'YOU! You blew up my palace! I'll throw you in prison for this life and the next!'"},
         {.letter = '!',
-         .line = "The king says, 'The Ring of Valor is a great talisman, but you don't need it. Go and fight Polyform "
+         .stages = {GotPill, GetPill},
+         .line = "The king says, 'YOU! You blew up my palace! I'll throw you in prison for this life and the "
+                 "next!'"},
+        {.letter = '!',
+         .line = "The king says, 'The Ring of Valor is a great talisman, but you don't need it. Go and fight "
+                 "Polyform "
                  "instead!' The king chuckles happily."},
 
         // The prison guard.
-        {.letter = '%', .stages = {SeePrisonGuard},
-         .line = "The prison guard says, 'Ah... you have access to the prison. Proceed!'", .next = TalkDaughter,
-         .edits = {{32, 44, "ABC"}}, .redraw = true},
+        {.letter = '%',
+         .stages = {SeePrisonGuard},
+         .line = "The prison guard says, 'Ah... you have access to the prison. Proceed!'",
+         .next = TalkDaughter,
+         .edits = {{32, 44, "ABC"}},
+         .redraw = true},
         {.letter = '%', .line = "The prison guard dozes peacefully."},
 
         // The daughter.
-        {.letter = '2', .stages = {TalkDaughter},
-         .line = "The daughter says, 'I knew my father would send someone! Meet me back at my house.' She downs the "
+        {.letter = '2',
+         .stages = {TalkDaughter},
+         .line = "The daughter says, 'I knew my father would send someone! Meet me back at my house.' She "
+                 "downs the "
                  "drink and disappears.",
-         .next = MeetAtHouse, .talkCellBecomes = 'R', .edits = {{4, 40, "2"}}, .redraw = true},
-        {.letter = '2', .stages = {MeetAtHouse},
-         .line = "The daughter says, 'I believe the tyrant is Polyform's servant in disguise. Only a Dispeller can "
+         .next = MeetAtHouse,
+         .talkCellBecomes = 'R',
+         .edits = {{4, 40, "2"}},
+         .redraw = true},
+        {.letter = '2',
+         .stages = {MeetAtHouse},
+         .line = "The daughter says, 'I believe the tyrant is Polyform's servant in disguise. Only a "
+                 "Dispeller can "
                  "make him show his true appearance. After my chant, search for him outside.' She mutters an "
                  "incantation...",
-         .next = TalkDispeller, .edits = {{23, 9, "3"}}},
-        {.letter = '2', .when = ringWon,
-         .line = "The daughter hugs you. 'Thank you for freeing Tyrolia from the evil hands of Polyform! Without you "
+         .next = TalkDispeller,
+         .edits = {{23, 9, "3"}}},
+        {.letter = '2',
+         .when = ringWon,
+         .line = "The daughter hugs you. 'Thank you for freeing Tyrolia from the evil hands of Polyform! "
+                 "Without you "
                  "we would have lived in eternal poverty.'"},
         {.letter = '2', .line = "The daughter says, 'We must overthrow that tyrant before he ruins us all!'"},
 
         // The Dispeller.
-        {.letter = '3', .stages = {TalkDispeller},
-         .line = "The Dispeller says, 'Here is the test. I give you the Dispeller sense: if the king speaks, the "
-                 "first letters of his words will spell out Polyform, if he is a true servant.'",
+        {.letter = '3',
+         .stages = {TalkDispeller},
+         .line =
+             "The Dispeller says, 'Here is the test. I give you the Dispeller sense: if the king speaks, the "
+             "first letters of his words will spell out Polyform, if he is a true servant.'",
          .next = TestKing},
-        {.letter = '3', .stages = {InformDispeller},
+        {.letter = '3',
+         .stages = {InformDispeller},
          .line = "The Dispeller says, 'The king must have got wind of your intent: he has blocked off all "
                  "visitors. Bring me a jewel, and I'll send for some very special equipment.'",
-         .next = GetJewel, .then = guardBackAtGate},
-        {.letter = '3', .stages = {GotJewel}, .line = "The Dispeller says, 'Hehehe... go give those guards a boom!'",
+         .next = GetJewel,
+         .then = guardBackAtGate},
+        {.letter = '3',
+         .stages = {GotJewel},
+         .line = "The Dispeller says, 'Hehehe... go give those guards a boom!'",
          .next = Boom},
-        {.letter = '3', .stages = {GetPill},
+        {.letter = '3',
+         .stages = {GetPill},
          .line = "The Dispellers says, 'NICE! Make the king swallow this pill and he should reveal himself.'",
          .next = GotPill},
         {.letter = '3',
-         .line = "The Dispeller says, 'Cursed? Hexed? Possessed? Call 1-800-DISPELL-ME! We dispel it, or your "
-                 "curse back!'"},
+         .line =
+             "The Dispeller says, 'Cursed? Hexed? Possessed? Call 1-800-DISPELL-ME! We dispel it, or your "
+             "curse back!'"},
 
         // The palace chefs and guards.
-        {.letter = '#', .stages = {GotPill},
-         .line = "You drop the pill into the chef's vichyssoise. The king is served and downs it in one gulp... and "
+        {.letter = '#',
+         .stages = {GotPill},
+         .line = "You drop the pill into the chef's vichyssoise. The king is served and downs it in one "
+                 "gulp... and "
                  "bursts out in his true form!",
-         .next = FightDeathKnight, .edits = {{15, 21, "RlR"}}, .redraw = true},
+         .next = FightDeathKnight,
+         .edits = {{15, 21, "RlR"}},
+         .redraw = true},
         {.letter = '#', .lineOf = chefLine},
         {.letter = '@', .lineOf = guardLine},
 
@@ -194,7 +256,9 @@ const std::vector<QuestStep>& steps() {
     return table;
 }
 
-bool answers(TownScreen& town, char letter) { return answerFromSteps(town, steps(), letter); }
+bool answers(TownScreen& town, char letter) {
+    return answerFromSteps(town, steps(), letter);
+}
 
 } // namespace
 

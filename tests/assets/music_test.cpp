@@ -6,18 +6,17 @@
 
 #include "platform/midi_check.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace assets_test;
 
 namespace {
 
-std::vector<std::string> allPieces()
-{
+std::vector<std::string> allPieces() {
     std::vector<std::string> names;
     for (int n = 1; n <= 24; ++n)
         names.push_back("vrh" + std::to_string(n) + ".mid");
@@ -29,18 +28,15 @@ std::vector<std::string> allPieces()
     return names;
 }
 
-MidiSummary readPiece(const std::string& name)
-{
+MidiSummary readPiece(const std::string& name) {
     const auto path = findSound(name);
-    if (!path)
-        throw std::runtime_error(name + " is missing");
+    if (!path) throw std::runtime_error(name + " is missing");
     return MidiReader(readBytes(*path)).read();
 }
 
 } // namespace
 
-TEST(Music, EveryPieceParsesAndLastsOneToThreeMinutes)
-{
+TEST(Music, EveryPieceParsesAndLastsOneToThreeMinutes) {
     for (const auto& name : allPieces()) {
         SCOPED_TRACE(name);
         MidiSummary piece;
@@ -52,8 +48,7 @@ TEST(Music, EveryPieceParsesAndLastsOneToThreeMinutes)
     }
 }
 
-TEST(Music, EveryPieceHasMelodyHarmonyBassAndDrums)
-{
+TEST(Music, EveryPieceHasMelodyHarmonyBassAndDrums) {
     for (const auto& name : allPieces()) {
         SCOPED_TRACE(name);
         const MidiSummary piece = readPiece(name);
@@ -69,8 +64,7 @@ TEST(Music, EveryPieceHasMelodyHarmonyBassAndDrums)
     }
 }
 
-TEST(Music, EveryPieceEndsCleanlyForLooping)
-{
+TEST(Music, EveryPieceEndsCleanlyForLooping) {
     for (const auto& name : allPieces()) {
         SCOPED_TRACE(name);
         const MidiSummary piece = readPiece(name);
@@ -87,8 +81,7 @@ TEST(Music, EveryPieceEndsCleanlyForLooping)
     }
 }
 
-TEST(Music, EveryPiecePassesTheGamesCheckOfAWholeFile)
-{
+TEST(Music, EveryPiecePassesTheGamesCheckOfAWholeFile) {
     for (const auto& name : allPieces()) {
         const std::vector<char> bytes = readBytes(*findSound(name));
         EXPECT_TRUE(platform::midiFileIsWhole(std::string_view(bytes.data(), bytes.size()))) << name;
@@ -97,8 +90,7 @@ TEST(Music, EveryPiecePassesTheGamesCheckOfAWholeFile)
 
 namespace {
 
-std::uint64_t littleEndian(const std::vector<char>& b, std::size_t at, int bytes)
-{
+std::uint64_t littleEndian(const std::vector<char>& b, std::size_t at, int bytes) {
     std::uint64_t v = 0;
     for (int i = bytes - 1; i >= 0; --i)
         v = (v << 8) | static_cast<unsigned char>(b.at(at + i));
@@ -106,8 +98,7 @@ std::uint64_t littleEndian(const std::vector<char>& b, std::size_t at, int bytes
 }
 
 // The first and the last `bytes` bytes of a file, one after the other.
-std::vector<char> headAndTail(const std::filesystem::path& path, std::size_t bytes)
-{
+std::vector<char> headAndTail(const std::filesystem::path& path, std::size_t bytes) {
     std::ifstream in(path, std::ios::binary);
     const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
     const std::size_t head = std::min(bytes, size);
@@ -124,8 +115,7 @@ std::vector<char> headAndTail(const std::filesystem::path& path, std::size_t byt
 // The render of a piece is Ogg Vorbis, stereo at 44.1 kHz, and lasts as long as the MIDI
 // player plays the piece (the last page's sample position): the whole piece, then the
 // last notes dying away (up to a quarter of a minute), so the end notice comes when it did.
-TEST(Music, EveryPieceHasARenderOfItsLength)
-{
+TEST(Music, EveryPieceHasARenderOfItsLength) {
 #ifndef VARNHOLM_MUSIC_RENDERED
     GTEST_SKIP() << "the music is not rendered in this build";
 #endif
@@ -144,26 +134,26 @@ TEST(Music, EveryPieceHasARenderOfItsLength)
         const std::uint64_t rate = littleEndian(ogg, packet + 12, 4);
         EXPECT_EQ(rate, 44100u);
         std::size_t lastPage = std::string_view(ogg.data(), ogg.size()).rfind("OggS");
-        const double seconds = static_cast<double>(littleEndian(ogg, lastPage + 6, 8)) / static_cast<double>(rate);
+        const double seconds =
+            static_cast<double>(littleEndian(ogg, lastPage + 6, 8)) / static_cast<double>(rate);
         const double piece = readPiece(name).seconds();
         EXPECT_GE(seconds, piece);
         EXPECT_LE(seconds, piece + 15.0);
     }
 }
 
-TEST(Music, NoTwoPiecesAreTheSame)
-{
+TEST(Music, NoTwoPiecesAreTheSame) {
     std::set<std::vector<char>> seen;
     for (const auto& name : allPieces())
         EXPECT_TRUE(seen.insert(readBytes(*findSound(name))).second) << name;
 }
 
-TEST(Music, ReaderRejectsBrokenFiles)
-{
+TEST(Music, ReaderRejectsBrokenFiles) {
     const std::vector<std::vector<char>> broken = {
         {},
-        {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1},                                    // header cut short
-        {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 1, (char)0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, (char)0x90, 60, 100},  // no end of track
+        {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1}, // header cut short
+        {'M',        'T', 'h', 'd', 0,   0, 0, 6, 0, 1, 0,          1,  1,
+         (char)0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0, (char)0x90, 60, 100}, // no end of track
     };
     for (const auto& bytes : broken)
         EXPECT_THROW(MidiReader(bytes).read(), std::runtime_error);

@@ -4,8 +4,8 @@
 #include "data_dir.h"
 
 #include <QImage>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -13,7 +13,9 @@ using namespace assets_test;
 
 namespace {
 
-QImage load(const std::filesystem::path& path) { return QImage(QString::fromStdString(path.string())); }
+QImage load(const std::filesystem::path& path) {
+    return QImage(QString::fromStdString(path.string()));
+}
 
 struct Carried {
     std::string screen;
@@ -23,73 +25,86 @@ struct Carried {
 
 // What each screen carries, by control name, at the size the screen shows it.
 const std::vector<Carried> kCarried = {
-    {"Dalmuth", 32, 32, {
-      "imgapoth", "imgbanker", "imgbed", "imgblack", "Imgblizard", "imgboy", "imgbush", "imgcabinet",
-      "ImgChicken", "imgfarmer", "imgforest", "Imggolem", "ImgGrass", "Imggrass2", "Imggrass3", "Imggrass4",
-      "Imghousedoor", "imghousewall", "imginn", "ImgKLG", "ImgKRG", "imgmayor", "imgmountain", "imgpdoor",
-      "ImgPeasant", "imgpgirl", "imgpman", "imgrip", "Imgsign", "ImgThief", "imgvortex", "ImgWater",
-      "imgwfloor", "ImgWLG", "Imgwolf", "ImgWRG"}},
-    {"Dalmuth", 50, 50, {
-      "imgiapple", "imgicarrots", "imgiegg", "imgihay", "imgikey"}},
-    {"Osgaloth", 32, 32, {
-      "imgapoth", "imgbanker", "imgbed", "imgblack", "Imgblizard", "imgcabinet", "imgcarpet", "imgcave",
-      "ImgChicken", "Imggolem", "ImgGrass", "Imggrass2", "Imggrass3", "Imggrass4", "imggrassleaf", "imgguard",
-      "Imghousedoor", "imghousewall", "ImgKLG", "ImgKRG", "imglogger", "imgmayor", "imgmountain",
-      "imgodelian", "imgpdoor", "ImgPeasant", "imgpgirl", "imgpman", "imgroad", "imgroof", "Imgsign",
-      "ImgThief", "imgvortex", "ImgWater", "imgwfloor", "ImgWLG", "Imgwolf", "ImgWRG"}},
-    {"Osgaloth", 50, 50, {
-      "imgdeed", "imgham", "imginvleaf", "imgleaf", "imglog", "imgmedicine", "imgpaper", "imgslice",
+    {"Dalmuth", 32, 32, {"imgapoth",  "imgbanker",    "imgbed",       "imgblack",   "Imgblizard",
+                         "imgboy",    "imgbush",      "imgcabinet",   "ImgChicken", "imgfarmer",
+                         "imgforest", "Imggolem",     "ImgGrass",     "Imggrass2",  "Imggrass3",
+                         "Imggrass4", "Imghousedoor", "imghousewall", "imginn",     "ImgKLG",
+                         "ImgKRG",    "imgmayor",     "imgmountain",  "imgpdoor",   "ImgPeasant",
+                         "imgpgirl",  "imgpman",      "imgrip",       "Imgsign",    "ImgThief",
+                         "imgvortex", "ImgWater",     "imgwfloor",    "ImgWLG",     "Imgwolf",
+                         "ImgWRG"}},
+    {"Dalmuth", 50, 50, {"imgiapple", "imgicarrots", "imgiegg", "imgihay", "imgikey"}},
+    {"Osgaloth", 32, 32, {"imgapoth",   "imgbanker",    "imgbed",       "imgblack",   "Imgblizard",
+                          "imgcabinet", "imgcarpet",    "imgcave",      "ImgChicken", "Imggolem",
+                          "ImgGrass",   "Imggrass2",    "Imggrass3",    "Imggrass4",  "imggrassleaf",
+                          "imgguard",   "Imghousedoor", "imghousewall", "ImgKLG",     "ImgKRG",
+                          "imglogger",  "imgmayor",     "imgmountain",  "imgodelian", "imgpdoor",
+                          "ImgPeasant", "imgpgirl",     "imgpman",      "imgroad",    "imgroof",
+                          "Imgsign",    "ImgThief",     "imgvortex",    "ImgWater",   "imgwfloor",
+                          "ImgWLG",     "Imgwolf",      "ImgWRG"}},
+    {"Osgaloth",
+     50,
+     50,
+     {"imgdeed", "imgham", "imginvleaf", "imgleaf", "imglog", "imgmedicine", "imgpaper", "imgslice",
       "imgslice2"}},
-    {"Peromatica", 32, 32, {
-      "imgbanker", "imgblack", "Imgblizard", "imgbush", "ImgChicken", "imgdirt", "imgdirt2", "imgdirt3",
-      "imgdirt4", "imgdrod", "imgdtree", "imgflamel", "imgfman", "imgforest", "Imggolem", "imgheadwizard",
-      "imghidewater", "imghole", "Imghousedoor", "imghousedoor2", "imghousewall", "ImgKLG", "ImgKRG",
-      "imgmfireherb", "imgmountain", "imgmtoken", "imgnax", "imgodelian", "ImgOrc", "ImgPeasant", "ImgPriest",
-      "ImgRoyalGuard", "Imgsign", "ImgSkeleton", "imgskeletonc", "imgstick", "imgstick2", "ImgThief",
-      "imgvortex", "imgwallh", "imgwallv", "ImgWater", "imgwfloor", "ImgWizard", "imgwizard2", "imgwizard3",
-      "imgwizard4", "imgwizard5", "ImgWLG", "Imgwolf", "ImgWRG", "ImgZombie"}},
-    {"Peromatica", 50, 50, {
-      "imgbone", "imgdroot", "imgfert", "imgffireherb", "imgfireherb", "imgidstick", "imgmedallion",
+    {"Peromatica", 32, 32, {"imgbanker",     "imgblack",      "Imgblizard", "imgbush",      "ImgChicken",
+                            "imgdirt",       "imgdirt2",      "imgdirt3",   "imgdirt4",     "imgdrod",
+                            "imgdtree",      "imgflamel",     "imgfman",    "imgforest",    "Imggolem",
+                            "imgheadwizard", "imghidewater",  "imghole",    "Imghousedoor", "imghousedoor2",
+                            "imghousewall",  "ImgKLG",        "ImgKRG",     "imgmfireherb", "imgmountain",
+                            "imgmtoken",     "imgnax",        "imgodelian", "ImgOrc",       "ImgPeasant",
+                            "ImgPriest",     "ImgRoyalGuard", "Imgsign",    "ImgSkeleton",  "imgskeletonc",
+                            "imgstick",      "imgstick2",     "ImgThief",   "imgvortex",    "imgwallh",
+                            "imgwallv",      "ImgWater",      "imgwfloor",  "ImgWizard",    "imgwizard2",
+                            "imgwizard3",    "imgwizard4",    "imgwizard5", "ImgWLG",       "Imgwolf",
+                            "ImgWRG",        "ImgZombie"}},
+    {"Peromatica",
+     50,
+     50,
+     {"imgbone", "imgdroot", "imgfert", "imgffireherb", "imgfireherb", "imgidstick", "imgmedallion",
       "imgseed", "imgvial", "imgwtoken"}},
-    {"Palleth", 32, 32, {
-      "imgbanker", "imgblack", "Imgblizard", "ImgChicken", "imgdirt", "imgdirt2", "imgdirt3", "imgdirt4",
-      "imgeshirt", "imgfarmland", "imgfighter", "imgfighter2", "Imggolem", "Imghousedoor", "imghousedoor2",
-      "imghousewall", "ImgKLG", "ImgKnight", "imgknight1", "imgknight2", "ImgKRG", "imgmstone", "imgodelian",
-      "ImgOrc", "imgpaper", "ImgPeasant", "ImgPriest", "imgqueen", "ImgRoyalGuard", "Imgsign", "ImgSkeleton",
-      "imgskeletonc", "ImgThief", "imgvortex", "ImgWater", "imgwfloor", "ImgWLG", "Imgwolf", "ImgWRG",
-      "ImgZombie"}},
-    {"Palleth", 50, 50, {
-      "imgbelt", "imgebucket", "imgfbucket", "imgstone"}},
-    {"Tyrolia", 32, 32, {
-      "imgapoth", "imgbanker", "imgblack", "imgchef", "ImgDeathKnight", "ImgEWarrior", "imgguard", "ImgHaft",
-      "ImgHeq", "Imghousedoor", "imghousewall", "ImgKLG", "ImgKnight", "ImgKRG", "imglady", "imgleader",
-      "imgman", "ImgNightwalker", "imgodelian", "ImgOrc", "ImgPriest", "ImgRoyalGuard", "ImgSkeleton",
-      "imgsroad", "imgsroad2", "imgsroad3", "imgsroad4", "ImgThief", "imgtyrant", "imgvortex",
-      "imgweightlifter", "imgwfloor", "ImgWizard", "ImgWLG", "ImgWraith", "ImgWRG", "ImgZombie"}},
-    {"Tyrolia", 50, 50, {
-      "imgboom", "imgbottle", "imgjewel", "imgpill"}},
-    {"SCircle", 32, 32, {
-      "imgbanker", "imgblack", "ImgDeathKnight", "ImgDragon", "imgeretharr", "imgfloor", "imggate",
-      "imgguard", "imgguard1", "imgguard2", "imgguard3", "imgguide", "ImgHaft", "ImgKLG", "ImgKRG",
-      "ImgNightwalker", "imgodelian", "imgpillar", "ImgReaper", "ImgThief", "imgvampire", "imgvortex",
-      "ImgWLG", "ImgWraith", "ImgWRG"}},
-    {"Ogrin", 32, 32, {
-      "imgapoth", "imgbanker", "imgblack", "ImgDragon", "ImgEWarrior", "imgffloor", "imgffloor2",
-      "imgffloor3", "imgffloor4", "imgflowers", "imggoddess", "ImgHaft", "ImgHeq", "Imghousedoor",
-      "imghousewall", "ImgKLG", "ImgKnight", "ImgKRG", "ImgNightwalker", "imgodelian", "ImgOrc", "ImgPriest",
-      "ImgRoyalGuard", "imgshrub", "ImgSkeleton", "ImgThief", "imgvillager", "imgvillager2", "imgvillager3",
-      "imgvillager4", "imgvortex", "imgweightlifter", "imgwfloor", "ImgWizard", "ImgWLG", "ImgWraith",
-      "ImgWRG", "imgwriting", "ImgZombie"}},
-    {"Ogrin", 50, 50, {
-      "imgscythe"}},
-    {"Ending", 32, 32, {
-      "imgapoth", "imgbanker", "imgblack", "Imgblizard", "imgboy", "imgchef", "ImgChicken", "ImgDeathKnight",
-      "ImgDragon", "imgeretharr", "ImgEWarrior", "imgflamel", "imggoddess", "Imggolem", "ImgGrass",
-      "imgguard", "imgguide", "ImgHaft", "imgheadwizard", "ImgHeq", "imgking", "ImgKLG", "ImgKnight",
-      "imgknight2", "imgkpolyform", "ImgKRG", "imgman", "ImgNightwalker", "imgodelian", "ImgOrc",
-      "ImgPeasant", "ImgPriest", "imgqueen", "ImgReaper", "ImgRoyalGuard", "ImgSkeleton", "imgskeletonc",
-      "ImgThief", "imgweightlifter", "ImgWizard", "ImgWLG", "Imgwolf", "imgwpolyform", "ImgWraith", "ImgWRG",
-      "ImgZombie"}},
+    {"Palleth", 32, 32, {"imgbanker",    "imgblack",     "Imgblizard", "ImgChicken",    "imgdirt",
+                         "imgdirt2",     "imgdirt3",     "imgdirt4",   "imgeshirt",     "imgfarmland",
+                         "imgfighter",   "imgfighter2",  "Imggolem",   "Imghousedoor",  "imghousedoor2",
+                         "imghousewall", "ImgKLG",       "ImgKnight",  "imgknight1",    "imgknight2",
+                         "ImgKRG",       "imgmstone",    "imgodelian", "ImgOrc",        "imgpaper",
+                         "ImgPeasant",   "ImgPriest",    "imgqueen",   "ImgRoyalGuard", "Imgsign",
+                         "ImgSkeleton",  "imgskeletonc", "ImgThief",   "imgvortex",     "ImgWater",
+                         "imgwfloor",    "ImgWLG",       "Imgwolf",    "ImgWRG",        "ImgZombie"}},
+    {"Palleth", 50, 50, {"imgbelt", "imgebucket", "imgfbucket", "imgstone"}},
+    {"Tyrolia", 32, 32, {"imgapoth",        "imgbanker",     "imgblack",       "imgchef",    "ImgDeathKnight",
+                         "ImgEWarrior",     "imgguard",      "ImgHaft",        "ImgHeq",     "Imghousedoor",
+                         "imghousewall",    "ImgKLG",        "ImgKnight",      "ImgKRG",     "imglady",
+                         "imgleader",       "imgman",        "ImgNightwalker", "imgodelian", "ImgOrc",
+                         "ImgPriest",       "ImgRoyalGuard", "ImgSkeleton",    "imgsroad",   "imgsroad2",
+                         "imgsroad3",       "imgsroad4",     "ImgThief",       "imgtyrant",  "imgvortex",
+                         "imgweightlifter", "imgwfloor",     "ImgWizard",      "ImgWLG",     "ImgWraith",
+                         "ImgWRG",          "ImgZombie"}},
+    {"Tyrolia", 50, 50, {"imgboom", "imgbottle", "imgjewel", "imgpill"}},
+    {"SCircle", 32, 32, {"imgbanker",      "imgblack",   "ImgDeathKnight", "ImgDragon", "imgeretharr",
+                         "imgfloor",       "imggate",    "imgguard",       "imgguard1", "imgguard2",
+                         "imgguard3",      "imgguide",   "ImgHaft",        "ImgKLG",    "ImgKRG",
+                         "ImgNightwalker", "imgodelian", "imgpillar",      "ImgReaper", "ImgThief",
+                         "imgvampire",     "imgvortex",  "ImgWLG",         "ImgWraith", "ImgWRG"}},
+    {"Ogrin", 32, 32, {"imgapoth",   "imgbanker",       "imgblack",      "ImgDragon",      "ImgEWarrior",
+                       "imgffloor",  "imgffloor2",      "imgffloor3",    "imgffloor4",     "imgflowers",
+                       "imggoddess", "ImgHaft",         "ImgHeq",        "Imghousedoor",   "imghousewall",
+                       "ImgKLG",     "ImgKnight",       "ImgKRG",        "ImgNightwalker", "imgodelian",
+                       "ImgOrc",     "ImgPriest",       "ImgRoyalGuard", "imgshrub",       "ImgSkeleton",
+                       "ImgThief",   "imgvillager",     "imgvillager2",  "imgvillager3",   "imgvillager4",
+                       "imgvortex",  "imgweightlifter", "imgwfloor",     "ImgWizard",      "ImgWLG",
+                       "ImgWraith",  "ImgWRG",          "imgwriting",    "ImgZombie"}},
+    {"Ogrin", 50, 50, {"imgscythe"}},
+    {"Ending", 32, 32, {"imgapoth",    "imgbanker",    "imgblack",       "Imgblizard",      "imgboy",
+                        "imgchef",     "ImgChicken",   "ImgDeathKnight", "ImgDragon",       "imgeretharr",
+                        "ImgEWarrior", "imgflamel",    "imggoddess",     "Imggolem",        "ImgGrass",
+                        "imgguard",    "imgguide",     "ImgHaft",        "imgheadwizard",   "ImgHeq",
+                        "imgking",     "ImgKLG",       "ImgKnight",      "imgknight2",      "imgkpolyform",
+                        "ImgKRG",      "imgman",       "ImgNightwalker", "imgodelian",      "ImgOrc",
+                        "ImgPeasant",  "ImgPriest",    "imgqueen",       "ImgReaper",       "ImgRoyalGuard",
+                        "ImgSkeleton", "imgskeletonc", "ImgThief",       "imgweightlifter", "ImgWizard",
+                        "ImgWLG",      "Imgwolf",      "imgwpolyform",   "ImgWraith",       "ImgWRG",
+                        "ImgZombie"}},
     {"Tyrolia", 79, 57, {"imgstaff"}},
     {"Status", 50, 55, {"imgpendant"}},
     {"Status", 29, 109, {"imgsheath"}},
@@ -100,27 +115,42 @@ const std::vector<Carried> kCarried = {
     {"Status", 83, 16, {"imgxs"}},
     {"Quit", 163, 272, {"imgwizard"}},
     {"Quit", 384, 240, {"imgknight"}},
-    {"Underworld", 359, 272, {"imga", "imgb", "imgd", "imgf", "imgh", "imgo", "imgp", "imgq", "imgt", "imgz"}},
-    {"Battle", 110, 82, {"Imgwolf"}},       {"Battle", 101, 135, {"imgbiglizard"}},
-    {"Battle", 299, 243, {"Imggolem"}},     {"Battle", 265, 300, {"ImgOrc"}},
-    {"Battle", 363, 281, {"ImgSkeleton"}},  {"Battle", 200, 150, {"ImgZombie"}},
-    {"Battle", 218, 300, {"ImgWraith"}},    {"Battle", 150, 159, {"ImgNightwalker"}},
-    {"Battle", 311, 306, {"ImgHaft"}},      {"Battle", 267, 298, {"ImgReaper"}},
-    {"Battle", 260, 269, {"ImgDragon"}},    {"Battle", 157, 241, {"ImgDeathKnight"}},
-    {"Battle", 260, 151, {"ImgThief"}},     {"Battle", 327, 243, {"imgquorona"}},
-    {"Battle", 200, 209, {"imgelf"}},       {"Battle", 259, 259, {"ImgHeq"}},
-    {"Battle", 243, 292, {"ImgKnight"}},    {"Battle", 226, 288, {"ImgWizard"}},
-    {"Battle", 148, 161, {"ImgChicken"}},   {"Battle", 188, 205, {"ImgPeasant"}},
-    {"Battle", 349, 256, {"ImgPriest"}},    {"Battle", 95, 253, {"imgrguard"}},
-    {"Battle", 345, 304, {"imgeretharr"}},  {"Battle", 363, 272, {"imgskeletonc"}},
-    {"Battle", 400, 254, {"imgkpolyform"}}, {"Battle", 410, 307, {"imgwpolyform"}},
+    {"Underworld",
+     359,
+     272,
+     {"imga", "imgb", "imgd", "imgf", "imgh", "imgo", "imgp", "imgq", "imgt", "imgz"}},
+    {"Battle", 110, 82, {"Imgwolf"}},
+    {"Battle", 101, 135, {"imgbiglizard"}},
+    {"Battle", 299, 243, {"Imggolem"}},
+    {"Battle", 265, 300, {"ImgOrc"}},
+    {"Battle", 363, 281, {"ImgSkeleton"}},
+    {"Battle", 200, 150, {"ImgZombie"}},
+    {"Battle", 218, 300, {"ImgWraith"}},
+    {"Battle", 150, 159, {"ImgNightwalker"}},
+    {"Battle", 311, 306, {"ImgHaft"}},
+    {"Battle", 267, 298, {"ImgReaper"}},
+    {"Battle", 260, 269, {"ImgDragon"}},
+    {"Battle", 157, 241, {"ImgDeathKnight"}},
+    {"Battle", 260, 151, {"ImgThief"}},
+    {"Battle", 327, 243, {"imgquorona"}},
+    {"Battle", 200, 209, {"imgelf"}},
+    {"Battle", 259, 259, {"ImgHeq"}},
+    {"Battle", 243, 292, {"ImgKnight"}},
+    {"Battle", 226, 288, {"ImgWizard"}},
+    {"Battle", 148, 161, {"ImgChicken"}},
+    {"Battle", 188, 205, {"ImgPeasant"}},
+    {"Battle", 349, 256, {"ImgPriest"}},
+    {"Battle", 95, 253, {"imgrguard"}},
+    {"Battle", 345, 304, {"imgeretharr"}},
+    {"Battle", 363, 272, {"imgskeletonc"}},
+    {"Battle", 400, 254, {"imgkpolyform"}},
+    {"Battle", 410, 307, {"imgwpolyform"}},
     {"Battle", 1, 1, {"imgnothing"}},
 };
 
 } // namespace
 
-TEST(Pictures, EveryManifestPictureOpensAtItsSize)
-{
+TEST(Pictures, EveryManifestPictureOpensAtItsSize) {
     const auto manifest = readManifest();
     ASSERT_FALSE(manifest.empty());
     for (const auto& m : manifest) {
@@ -132,15 +162,13 @@ TEST(Pictures, EveryManifestPictureOpensAtItsSize)
     }
 }
 
-TEST(Pictures, NoTwoManifestNamesClashWhenCaseIsIgnored)
-{
+TEST(Pictures, NoTwoManifestNamesClashWhenCaseIsIgnored) {
     std::set<std::string> seen;
     for (const auto& m : readManifest())
         EXPECT_TRUE(seen.insert(lower(m.screen + "/" + m.name)).second) << m.screen << "/" << m.name;
 }
 
-TEST(Pictures, EveryPictureAScreenCarriesIsFoundAtItsSize)
-{
+TEST(Pictures, EveryPictureAScreenCarriesIsFoundAtItsSize) {
     std::set<std::string> inManifest;
     for (const auto& m : readManifest())
         inManifest.insert(lower(m.screen + "/" + m.name));
@@ -149,7 +177,8 @@ TEST(Pictures, EveryPictureAScreenCarriesIsFoundAtItsSize)
             const auto path = findPicture(c.screen, name);
             ASSERT_TRUE(path.has_value()) << c.screen << " carries " << name;
             const std::string folder = path->parent_path().filename().string();
-            EXPECT_TRUE(inManifest.count(lower(folder + "/" + name))) << name << " found but not in the manifest";
+            EXPECT_TRUE(inManifest.count(lower(folder + "/" + name)))
+                << name << " found but not in the manifest";
             const QImage img = load(*path);
             EXPECT_EQ(img.size(), QSize(c.width, c.height)) << c.screen << " " << name << " from " << *path;
         }
@@ -157,16 +186,14 @@ TEST(Pictures, EveryPictureAScreenCarriesIsFoundAtItsSize)
 
 namespace {
 
-double difference(QRgb a, QRgb b)
-{
+double difference(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
 // How far the colour jumps from column `x` of `left` to column `nx` of `right`,
 // measured on blocks of four pixels down the column, so single flecks of grass
 // or grit count less than a real change of colour.
-double columnStep(const QImage& left, int x, const QImage& right, int nx)
-{
+double columnStep(const QImage& left, int x, const QImage& right, int nx) {
     double sum = 0;
     for (int y = 0; y < left.height(); y += 4) {
         int dr = 0, dg = 0, db = 0;
@@ -180,11 +207,12 @@ double columnStep(const QImage& left, int x, const QImage& right, int nx)
     return sum / ((left.height() + 3) / 4);
 }
 
-double seamStep(const QImage& left, const QImage& right) { return columnStep(left, left.width() - 1, right, 0); }
+double seamStep(const QImage& left, const QImage& right) {
+    return columnStep(left, left.width() - 1, right, 0);
+}
 
 // The jumps between neighbouring columns inside the tile: the largest, and their mean.
-std::pair<double, double> innerSteps(const QImage& tile)
-{
+std::pair<double, double> innerSteps(const QImage& tile) {
     double worst = 0, sum = 0;
     for (int x = 0; x + 1 < tile.width(); ++x) {
         const double step = columnStep(tile, x, tile, x + 1);
@@ -194,12 +222,13 @@ std::pair<double, double> innerSteps(const QImage& tile)
     return {worst, sum / (tile.width() - 1)};
 }
 
-QImage transposed(const QImage& img) { return img.transformed(QTransform(0, 1, 1, 0, 0, 0)); }
+QImage transposed(const QImage& img) {
+    return img.transformed(QTransform(0, 1, 1, 0, 0, 0));
+}
 
 } // namespace
 
-TEST(Pictures, GroundSetsJoinWithoutSeamsInEveryPairing)
-{
+TEST(Pictures, GroundSetsJoinWithoutSeamsInEveryPairing) {
     const std::vector<std::vector<std::string>> sets = {
         {"ImgGrass", "Imggrass2", "Imggrass3", "Imggrass4"},
         {"imgdirt", "imgdirt2", "imgdirt3", "imgdirt4", "imghidewater"},
@@ -234,9 +263,9 @@ TEST(Pictures, GroundSetsJoinWithoutSeamsInEveryPairing)
     }
 }
 
-TEST(Pictures, TheCharacterSpritesAreSeeThroughAndFaceBothWays)
-{
-    for (const auto& [left, right] : std::vector<std::pair<std::string, std::string>>{{"ImgKLG", "ImgKRG"}, {"ImgWLG", "ImgWRG"}}) {
+TEST(Pictures, TheCharacterSpritesAreSeeThroughAndFaceBothWays) {
+    for (const auto& [left, right] :
+         std::vector<std::pair<std::string, std::string>>{{"ImgKLG", "ImgKRG"}, {"ImgWLG", "ImgWRG"}}) {
         const QImage l = load(*findPicture("Dalmuth", left)).convertToFormat(QImage::Format_ARGB32);
         const QImage r = load(*findPicture("Dalmuth", right)).convertToFormat(QImage::Format_ARGB32);
         int clear = 0, solid = 0;
@@ -249,9 +278,9 @@ TEST(Pictures, TheCharacterSpritesAreSeeThroughAndFaceBothWays)
     }
 }
 
-TEST(Pictures, TheGodsSymbolsAreClearlyDifferent)
-{
-    const std::vector<std::string> gods{"imga", "imgb", "imgd", "imgf", "imgh", "imgo", "imgp", "imgq", "imgt", "imgz"};
+TEST(Pictures, TheGodsSymbolsAreClearlyDifferent) {
+    const std::vector<std::string> gods{"imga", "imgb", "imgd", "imgf", "imgh",
+                                        "imgo", "imgp", "imgq", "imgt", "imgz"};
     std::vector<QImage> symbols;
     for (const auto& g : gods)
         symbols.push_back(load(*findPicture("Underworld", g)).convertToFormat(QImage::Format_RGB32));
@@ -268,8 +297,7 @@ TEST(Pictures, TheGodsSymbolsAreClearlyDifferent)
         }
 }
 
-TEST(Pictures, TheBorderIsPlainBlack)
-{
+TEST(Pictures, TheBorderIsPlainBlack) {
     const QImage black = load(dataDir() / "pictures" / "common" / "imgblack.png");
     ASSERT_FALSE(black.isNull());
     for (int y = 0; y < black.height(); ++y)

@@ -13,7 +13,7 @@ struct StandIn : platform::Form {
     int loads = 0;
     platform::Button cmdrbattle{this, "cmdrbattle"};
 
-protected:
+  protected:
     void design() override { cmdrbattle.setVisible(false); }
     void Form_Load() override {
         ++loads;
@@ -25,7 +25,7 @@ protected:
 };
 
 class BattleTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override;
 
     Battle& battle() { return *battle_; }
@@ -47,9 +47,11 @@ protected:
     std::vector<std::string> commandsOfBattleMusic() { return sound().commandsOf("Battle.bmidiplayer"); }
     std::vector<std::string> wavs();
 
-private:
+  private:
     Battle* battle_ = nullptr;
 };
 
 // A draw that gives k from R(n).
-inline double pick(int k, int n) { return (k + 0.5) / n; }
+inline double pick(int k, int n) {
+    return (k + 0.5) / n;
+}

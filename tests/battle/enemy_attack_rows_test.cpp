@@ -10,8 +10,12 @@
 
 namespace {
 
-double F(double x) { return std::floor(x); }
-double RN(double x) { return std::nearbyint(x); } // halves to even
+double F(double x) {
+    return std::floor(x);
+}
+double RN(double x) {
+    return std::nearbyint(x);
+} // halves to even
 
 enum Kind { Plain, NoDraw, Drain, DrainNoBlank, Death, Escape };
 
@@ -22,7 +26,13 @@ struct Row {
     std::function<double(double R, double Mx, double Mn)> damage;
 };
 
-#define D(expr) [](double R, double Mx, double Mn) { (void)R; (void)Mx; (void)Mn; return (expr); }
+#define D(expr)                                                                                              \
+    [](double R, double Mx, double Mn) {                                                                     \
+        (void)R;                                                                                             \
+        (void)Mx;                                                                                            \
+        (void)Mn;                                                                                            \
+        return (expr);                                                                                       \
+    }
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> r = {
@@ -138,7 +148,9 @@ const std::vector<Row>& rows() {
     return r;
 }
 
-bool hundred(const std::string& e) { return e == "Reaper" || e == "Death Knight" || e == "Thief"; }
+bool hundred(const std::string& e) {
+    return e == "Reaper" || e == "Death Knight" || e == "Thief";
+}
 
 } // namespace
 
@@ -152,8 +164,9 @@ TEST_F(BattleTest, EveryEnemyAttackRowAtLowMiddleAndHighestRandomValues) {
         for (int roll : {row.from, row.to}) {
             for (double R : {0.0, 0.5, highest}) {
                 for (auto [min, max] : ranges) {
-                    SCOPED_TRACE(std::string(row.enemy) + " roll " + std::to_string(roll) + " R " + std::to_string(R) +
-                                 " range " + std::to_string(min) + "-" + std::to_string(max));
+                    SCOPED_TRACE(std::string(row.enemy) + " roll " + std::to_string(roll) + " R " +
+                                 std::to_string(R) + " range " + std::to_string(min) + "-" +
+                                 std::to_string(max));
                     G.EnemyName = row.enemy;
                     G.EnemyDamageMin = min;
                     G.EnemyDamageMax = max;
@@ -161,8 +174,10 @@ TEST_F(BattleTest, EveryEnemyAttackRowAtLowMiddleAndHighestRandomValues) {
                     G.HP = 100000000;
                     G.GodMode = row.kind == Death; // the talisman's power wards the blow off
                     std::vector<double> draws;
-                    if (hundred(row.enemy)) draws = {0.0, pick(roll, 100)};
-                    else draws = {pick(roll, 10)};
+                    if (hundred(row.enemy))
+                        draws = {0.0, pick(roll, 100)};
+                    else
+                        draws = {pick(roll, 10)};
                     bool drawsR = row.kind != NoDraw && row.kind != Death && row.kind != Escape;
                     if (drawsR) draws.push_back(R);
                     draws.push_back(0.0); // the victory text's number
@@ -182,8 +197,9 @@ TEST_F(BattleTest, EveryEnemyAttackRowAtLowMiddleAndHighestRandomValues) {
                     bool drains = row.kind == Drain || row.kind == DrainNoBlank;
                     EXPECT_EQ(G.EnemyLife, 1000000 + (drains ? expected : 0));
                     if (drains) {
-                        EXPECT_EQ(battle().lblehp.caption(), std::string(row.kind == Drain ? "Enemy Life: " : "Enemy Life:") +
-                                                                 std::to_string(G.EnemyLife));
+                        EXPECT_EQ(battle().lblehp.caption(),
+                                  std::string(row.kind == Drain ? "Enemy Life: " : "Enemy Life:") +
+                                      std::to_string(G.EnemyLife));
                     }
                 }
             }

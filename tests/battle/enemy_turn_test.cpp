@@ -9,7 +9,7 @@ const std::string NL = "\r\n";
 }
 
 class EnemyTurnTest : public BattleTest {
-protected:
+  protected:
     // A fight in progress against `enemy`, set up by hand.
     void fight(const std::string& enemy, const std::string& type = "Knight", int level = 10) {
         makeCharacter(type, level);
@@ -95,8 +95,9 @@ TEST_F(EnemyTurnTest, AnEnemyWithoutAttacksRepeatsTheLastOne) {
     G.HP = 100;
     std::string before = battle().txtmain.text();
     enemyTurn({0.5, 0});
-    EXPECT_EQ(battle().txtmain.text(), before + "You hit it." + NL + "The goblin king bites. The enemy deals 33 damage." +
-                                           NL + NL + NL);
+    EXPECT_EQ(battle().txtmain.text(), before + "You hit it." + NL +
+                                           "The goblin king bites. The enemy deals 33 damage." + NL + NL +
+                                           NL);
     EXPECT_EQ(G.HP, 67);
 }
 
@@ -158,7 +159,8 @@ TEST_F(EnemyTurnTest, TheThiefEscapesWithHisLoot) {
     sound().clear();
     enemyTurn({0.0, pick(93, 100), 0});
     std::string escape = findEnemyAttack("Thief", 93)->text;
-    EXPECT_EQ(battle().txtmain.text(), "You hit him." + NL + escape + " The enemy deals 0 damage." + NL + NL + NL);
+    EXPECT_EQ(battle().txtmain.text(),
+              "You hit him." + NL + escape + " The enemy deals 0 damage." + NL + NL + NL);
     EXPECT_EQ(G.HP, 1000);
     EXPECT_EQ(G.Money, 7100);
     EXPECT_EQ(G.EnemyName, "Thief");
@@ -237,7 +239,8 @@ TEST_F(EnemyTurnTest, DefeatByADarkEnemyWithAndWithoutProtection) {
         G.HP = 1;
         G.EnemyDamageMin = G.EnemyDamageMax = 400;
         bool hundred = std::string(c.enemy) == "Death Knight";
-        std::vector<double> draws = hundred ? std::vector<double>{0.0, 0.0, 0.0} : std::vector<double>{0.0, 0.0};
+        std::vector<double> draws =
+            hundred ? std::vector<double>{0.0, 0.0, 0.0} : std::vector<double>{0.0, 0.0};
         if (!c.underworld) draws.push_back(0);
         enemyTurn(draws);
         EXPECT_EQ(battle().loaded(), !c.underworld);
@@ -296,9 +299,17 @@ TEST_F(EnemyTurnTest, WhatTheBeatenEnemiesLeaveBehind) {
         {"Elven Blade Warrior", {0.999}, 0, 29, " You gained 29 Weapon Points!"},
         {"Knight", {0.0, 0.0}, 20, 10, "You gained 20 Armor Points! You gained 10 Weapon Points!"},
         {"Death Knight", {0.999, 0.999}, 99, 99, "You gained 99 Armor Points! You gained 99 Weapon Points!"},
-        {"Quorona", {0.0, 0.9999999}, 10000, 50000, "You gained 10000 Armor Points! You gained 50000 Weapon Points!"},
-        {"Eretharr", {}, 300, 500,
-         "You gained 300 Armor Points from Eretharr's armor! You gain 500 Weapon Points from Eretharr's weapons!"},
+        {"Quorona",
+         {0.0, 0.9999999},
+         10000,
+         50000,
+         "You gained 10000 Armor Points! You gained 50000 Weapon Points!"},
+        {"Eretharr",
+         {},
+         300,
+         500,
+         "You gained 300 Armor Points from Eretharr's armor! You gain 500 Weapon Points from Eretharr's "
+         "weapons!"},
         {"Dragon", {}, 0, 0, ""},
     };
     for (const Case& c : cases) {
@@ -310,7 +321,8 @@ TEST_F(EnemyTurnTest, WhatTheBeatenEnemiesLeaveBehind) {
         battle().Armorreward = battle().Weaponreward = -1;
         if (!c.message.empty()) boxes().ok(c.message);
         bool hundred = std::string(c.enemy) == "Death Knight";
-        std::vector<double> draws = hundred ? std::vector<double>{0.0, 0.0, 0.0} : std::vector<double>{0.0, 0.0};
+        std::vector<double> draws =
+            hundred ? std::vector<double>{0.0, 0.0, 0.0} : std::vector<double>{0.0, 0.0};
         draws.insert(draws.end(), c.gains.begin(), c.gains.end());
         draws.push_back(0);
         enemyTurn(draws);

@@ -16,22 +16,25 @@ const std::string kSlash =
 const std::string kArrows =
     "Pulling out your bow, you quickly fit three arrows at once and loose them at the enemy. You deal ";
 const std::string kFireball = "Your fireball slams into the enemy, throwing him back several feet. You deal ";
-const std::string kEnergyBolt =
-    "Gathering up the energy in the air around, you concentrate it and strike your enemy, feeling the shock of the "
-    "impact all the way through your arm. You deal ";
+const std::string kEnergyBolt = "Gathering up the energy in the air around, you concentrate it and strike "
+                                "your enemy, feeling the shock of the "
+                                "impact all the way through your arm. You deal ";
 const std::string kLightning =
     "Lightning blazes from your hands, striking into your opponent and shocking him. You deal ";
-const std::string kMagicPotion =
-    "Pulling the cap off the bottle, you frantically pour the contents down your throat. Instantly, you feel a warm "
-    "sensation spread throughout your body. You seize your staff and stand up. You glare at the area around you, "
-    "your mind clear.";
+const std::string kMagicPotion = "Pulling the cap off the bottle, you frantically pour the contents down "
+                                 "your throat. Instantly, you feel a warm "
+                                 "sensation spread throughout your body. You seize your staff and stand up. "
+                                 "You glare at the area around you, "
+                                 "your mind clear.";
 
-std::string answer(const char* enemy, int roll) { return findEnemyAttack(enemy, roll)->text; }
+std::string answer(const char* enemy, int roll) {
+    return findEnemyAttack(enemy, roll)->text;
+}
 
 // One exchange as the log tells it: the player's blow, the enemy's answer.
 std::string exchange(const std::string& blow, int dealt, const std::string& enemyAttack, int taken) {
-    return blow + std::to_string(dealt) + " damage." + NL + enemyAttack + " The enemy deals " + std::to_string(taken) +
-           " damage." + NL + NL;
+    return blow + std::to_string(dealt) + " damage." + NL + enemyAttack + " The enemy deals " +
+           std::to_string(taken) + " damage." + NL + NL;
 }
 
 } // namespace
@@ -135,7 +138,8 @@ TEST_F(BattleTest, AWizardFightsTwoFreeBattles) {
     EXPECT_EQ(G.HP, 1455);
     EXPECT_EQ(G.Experience, 90);
     EXPECT_EQ(G.Money, 10045);
-    EXPECT_EQ(battle().txtmain.text(), NL + exchange(kFireball, 437, answer("Golem", 6), 45) + victoryText(10) + NL + NL);
+    EXPECT_EQ(battle().txtmain.text(),
+              NL + exchange(kFireball, 437, answer("Golem", 6), 45) + victoryText(10) + NL + NL);
     EXPECT_TRUE(battle().mnuenemies.enabled());
     EXPECT_TRUE(battle().cmdgotown.enabled());
     EXPECT_FALSE(battle().cmdfireball.enabled());
@@ -183,8 +187,10 @@ TEST_F(BattleTest, AWizardFightsTwoFreeBattles) {
     log += kMagicPotion + NL + NL;
     log += exchange(kFireball, 624, answer("Orc", 3), 250) + victoryText(0) + NL + NL;
     EXPECT_EQ(battle().txtmain.text(), log);
-    EXPECT_EQ(wavs(), (std::vector<std::string>{"fireball.wav", "Energy Bolt.wav", "lightning.wav", "fireball.wav"}));
-    EXPECT_EQ(commandsOfBattleMusic(), (std::vector<std::string>{"Open", "Play", "Close", "Open", "Play", "Close"}));
+    EXPECT_EQ(wavs(),
+              (std::vector<std::string>{"fireball.wav", "Energy Bolt.wav", "lightning.wav", "fireball.wav"}));
+    EXPECT_EQ(commandsOfBattleMusic(),
+              (std::vector<std::string>{"Open", "Play", "Close", "Open", "Play", "Close"}));
     EXPECT_EQ(sound().events[0].file, "battle2.mid");
 
     // Free battles clear no map cell and call no quest.

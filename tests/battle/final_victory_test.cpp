@@ -14,7 +14,7 @@ std::function<void()> afterBattleDoes;
 } // namespace
 
 class FinalVictoryTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         afterBattleCalls = 0;

@@ -3,19 +3,21 @@
 
 namespace {
 const std::string NL = "\r\n";
-const std::string kDeathSlash =
-    "You feel the coldness of death around you, and immediatly use your sword to absorb it. You slash the enemy, "
-    "and send death plunging into their heart.";
+const std::string kDeathSlash = "You feel the coldness of death around you, and immediatly use your sword to "
+                                "absorb it. You slash the enemy, "
+                                "and send death plunging into their heart.";
 const std::string kTimeErase =
-    "Putting your hand out in the air, you start to bend the dimension of time, and focus it on the enemy. The "
-    "enemy strikes at you several times, but his special abilities are neutralized due to time. Since you are "
+    "Putting your hand out in the air, you start to bend the dimension of time, and focus it on the enemy. "
+    "The "
+    "enemy strikes at you several times, but his special abilities are neutralized due to time. Since you "
+    "are "
     "concentrating intently, the time erase seems to make your armor disappear until you are finished.";
-const std::string kErased =
-    "The enemy stops and looks at you, his eyes shimmering. Suddenly, he screams in agony and disappears from time.";
+const std::string kErased = "The enemy stops and looks at you, his eyes shimmering. Suddenly, he screams in "
+                            "agony and disappears from time.";
 } // namespace
 
 class InstantKillsTest : public BattleTest {
-protected:
+  protected:
     void fight(const std::string& type, int level, const std::string& enemy) {
         makeCharacter(type, level);
         boxes().acceptUnscriptedMessages = true;
@@ -159,7 +161,9 @@ TEST_F(InstantKillsTest, TimeEraseLostAgainstADarkEnemyOpensTheUnderworld) {
     G.DragonStone = G.RingOfValor = G.XenirSword = true;
     G.HP = 10;
     G.EnemyLife = 100000;
-    boxes().ok("You are dead.").ok("Good job! Now you might have erased YOURSELF instead and saved some TIME.");
+    boxes()
+        .ok("You are dead.")
+        .ok("Good job! Now you might have erased YOURSELF instead and saved some TIME.");
     script({0.0, 0.0});
     ASSERT_TRUE(battle().cmdterase.click());
     EXPECT_FALSE(battle().loaded());

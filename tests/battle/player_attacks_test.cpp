@@ -6,10 +6,10 @@ namespace {
 // Near the top of the generator's range. (Within 2^-46 of 1 the sum r x A + B can round
 // up to A + B in double precision.)
 const double kHighest = 0.9999;
-}
+} // namespace
 
 class PlayerAttacksTest : public BattleTest {
-protected:
+  protected:
     // A fight against an Orc of 1400 life, with the damage range set by hand.
     void fight(const std::string& type, int level, int min, int max, const std::string& enemy = "Orc") {
         makeCharacter(type, level);
@@ -63,8 +63,9 @@ TEST_F(PlayerAttacksTest, TheRollsAndTheTalismansBoost) {
         EXPECT_EQ(G.EnemyLife, 1400 - c.damage - 7);
         EXPECT_EQ(battle().lblehp.caption(), "Enemy Life: " + std::to_string(1400 - c.damage - 7));
         EXPECT_TRUE(battle().tmreattack.on());
-        EXPECT_EQ(battle().Attacktext.substr(battle().Attacktext.size() - 17 - std::to_string(c.damage).size()),
-                  "You deal " + std::to_string(c.damage) + " damage.");
+        EXPECT_EQ(
+            battle().Attacktext.substr(battle().Attacktext.size() - 17 - std::to_string(c.damage).size()),
+            "You deal " + std::to_string(c.damage) + " damage.");
     }
 }
 
@@ -130,13 +131,13 @@ TEST_F(PlayerAttacksTest, SpellsCostTheirMagicAndThePendantLowersIt) {
         bool cast;
         const char* sound;
     } cases[] = {
-        {"cmdfireball", false, 90, true, "fireball.wav"},   {"cmdfireball", false, 89, false, nullptr},
-        {"cmdfireball", true, 50, true, "fireball.wav"},    {"cmdfireball", true, 49, false, nullptr},
-        {"cmdebolt", false, 700, true, "Energy Bolt.wav"},  {"cmdebolt", true, 400, true, "Energy Bolt.wav"},
-        {"cmdebolt", true, 399, false, nullptr},            {"cmdaerir", false, 6000, true, "aerir.wav"},
-        {"cmdaerir", false, 5999, false, nullptr},          {"cmdaerir", true, 3500, true, "aerir.wav"},
-        {"cmdterase", false, 1499, false, nullptr},         {"cmdterase", true, 799, false, nullptr},
-        {"cmddshock", false, 19999, false, nullptr},        {"cmddshock", true, 10999, false, nullptr},
+        {"cmdfireball", false, 90, true, "fireball.wav"},  {"cmdfireball", false, 89, false, nullptr},
+        {"cmdfireball", true, 50, true, "fireball.wav"},   {"cmdfireball", true, 49, false, nullptr},
+        {"cmdebolt", false, 700, true, "Energy Bolt.wav"}, {"cmdebolt", true, 400, true, "Energy Bolt.wav"},
+        {"cmdebolt", true, 399, false, nullptr},           {"cmdaerir", false, 6000, true, "aerir.wav"},
+        {"cmdaerir", false, 5999, false, nullptr},         {"cmdaerir", true, 3500, true, "aerir.wav"},
+        {"cmdterase", false, 1499, false, nullptr},        {"cmdterase", true, 799, false, nullptr},
+        {"cmddshock", false, 19999, false, nullptr},       {"cmddshock", true, 10999, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(std::string(c.button) + " " + std::to_string(c.mp)));
@@ -201,7 +202,7 @@ TEST_F(PlayerAttacksTest, SwordPowerFollowsTheSwordWord) {
         {"BELORIN", 600, "Gladonthard blazes with blue fire"}, // 0.5 x (3 x 300 - 100) + 2 x 100
         {"DURNOS", 550, "Uthler blazes with yellow fire"},     // 0.5 x (2 x 300 - 100) + 3 x 100
         {"Durnos", 550, "Uthler blazes with yellow fire"},
-        {"palve", 650, "Valrath blazes with black fire"},      // 0.5 x (4 x 300 - 100) + 100
+        {"palve", 650, "Valrath blazes with black fire"}, // 0.5 x (4 x 300 - 100) + 100
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(c.word));

@@ -6,7 +6,7 @@ const std::string NL = "\r\n";
 }
 
 class PotionsTest : public BattleTest {
-protected:
+  protected:
     void fight(const std::string& type, int level, const std::string& enemy = "Orc") {
         makeCharacter(type, level);
         boxes().acceptUnscriptedMessages = true;
@@ -125,7 +125,8 @@ TEST_F(PotionsTest, ADeathFairyEndsTheLostFightWithoutAReward) {
         EXPECT_EQ(G.DeathFairies, 2);
         EXPECT_EQ(battle().lbllife.caption(), "Life:2400");
         EXPECT_EQ(battle().txtmain.text().substr(log.size()),
-                  "The Death Fairy swirls around you, and finally goes into you. The breath of life is restored, and "
+                  "The Death Fairy swirls around you, and finally goes into you. The breath of life is "
+                  "restored, and "
                   "you rise from the ground to battle again." +
                       NL + NL);
         EXPECT_FALSE(battle().mnudfairy.enabled());

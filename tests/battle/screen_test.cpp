@@ -2,9 +2,9 @@
 // status sheet.
 #include "battle_fixture.h"
 
+#include "battle/battle_screen.h"
 #include "core/music.h"
 #include "core/status.h"
-#include "battle/battle_screen.h"
 
 TEST_F(BattleTest, LoadingClosesTheBackgroundMusicAndHidesItsScreen) {
     auto& music = platform::screenAs<Music>("Music");
@@ -119,7 +119,8 @@ TEST_F(BattleTest, TheEnemyMenusFindTheirEnemies) {
         {"mnustrong", 0, "Sword Wraith", "You find a Sword Wraith"},
         {"mnustrong", 6, "Nightwalker", "You find a Nightwalker"},
         {"mnustrong", 9, "Haft", "You find a Haft"},
-        {"mnursoldiers", 2, "Elven Blade Warrior", "You come across an Elven Blade Warrior sharpening his weapons."},
+        {"mnursoldiers", 2, "Elven Blade Warrior",
+         "You come across an Elven Blade Warrior sharpening his weapons."},
         {"mnursoldiers", 5, "Heq",
          "You meet up with an Executioner Heq, and it seems the wrong one since he is the height of a man."},
         {"mnursoldiers", 7, "Knight", "You find a Knight, who seems to be prepared for battle."},
@@ -253,17 +254,17 @@ TEST_F(BattleTest, EveryControlInItsPlace) {
         const char* control;
         int left, top, width, height;
     } places[] = {
-        {"cmdlightning", 120, 480, 1455, 615}, {"cmdfireball", 120, 1200, 1455, 615},
-        {"cmdebolt", 120, 1920, 1455, 615},    {"cmdterase", 120, 2640, 1455, 615},
-        {"cmdaerir", 120, 3360, 1455, 615},    {"cmddshock", 120, 4080, 1455, 615},
-        {"cmdslash", 1680, 480, 1455, 615},    {"cmdarrows", 1680, 1200, 1455, 615},
-        {"cmdmswing", 1680, 1920, 1455, 615},  {"cmdscombo", 1680, 2640, 1455, 615},
-        {"cmdspower", 1680, 3360, 1455, 615},  {"cmddslash", 1680, 4080, 1455, 615},
-        {"cmdxenir", 840, 0, 1335, 375},       {"cmdgotown", 3600, 1800, 1215, 615},
-        {"cmdpictures", 3240, 3720, 1455, 615}, {"lblehp", 2190, 0, 3195, 480},
-        {"txtmain", 5400, 240, 4935, 2775},    {"imgload", 4920, 3120, 5415, 4455},
-        {"lbllevel", 0, 5640, 2295, 615},      {"lbllife", 0, 6360, 2295, 615},
-        {"lblmagic", 0, 7080, 2295, 615},      {"lblmoney", 0, 4920, 2175, 495},
+        {"cmdlightning", 120, 480, 1455, 615},    {"cmdfireball", 120, 1200, 1455, 615},
+        {"cmdebolt", 120, 1920, 1455, 615},       {"cmdterase", 120, 2640, 1455, 615},
+        {"cmdaerir", 120, 3360, 1455, 615},       {"cmddshock", 120, 4080, 1455, 615},
+        {"cmdslash", 1680, 480, 1455, 615},       {"cmdarrows", 1680, 1200, 1455, 615},
+        {"cmdmswing", 1680, 1920, 1455, 615},     {"cmdscombo", 1680, 2640, 1455, 615},
+        {"cmdspower", 1680, 3360, 1455, 615},     {"cmddslash", 1680, 4080, 1455, 615},
+        {"cmdxenir", 840, 0, 1335, 375},          {"cmdgotown", 3600, 1800, 1215, 615},
+        {"cmdpictures", 3240, 3720, 1455, 615},   {"lblehp", 2190, 0, 3195, 480},
+        {"txtmain", 5400, 240, 4935, 2775},       {"imgload", 4920, 3120, 5415, 4455},
+        {"lbllevel", 0, 5640, 2295, 615},         {"lbllife", 0, 6360, 2295, 615},
+        {"lblmagic", 0, 7080, 2295, 615},         {"lblmoney", 0, 4920, 2175, 495},
         {"lblexperience", 2400, 6720, 2505, 735},
     };
     makeCharacter("Knight", 1);

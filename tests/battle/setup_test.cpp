@@ -50,7 +50,9 @@ const CatalogueCase kCatalogue[] = {
     {"WPolyform", 75000, 75000, -1, -1, 5000, 8500, "imgwpolyform", "boss2.mid", "boss2.mid"},
 };
 
-bool fixedLife(const CatalogueCase& c) { return c.lifeLow == c.lifeHigh; }
+bool fixedLife(const CatalogueCase& c) {
+    return c.lifeLow == c.lifeHigh;
+}
 bool drawnReward(const CatalogueCase& c) {
     return c.rewardLow >= 0 && c.rewardLow != c.rewardHigh && std::string(c.name) != "Quorona";
 }
@@ -103,7 +105,8 @@ TEST_F(BattleTest, TheInstantKillsAgainstEveryEnemyOfTheCatalogue) {
             battle().show();
             settle();
             const bool offered = !boss(c.name) && std::string(c.name) != "Quorona";
-            EXPECT_EQ(battle().button(type == std::string("Knight") ? "cmddslash" : "cmddshock").enabled(), offered);
+            EXPECT_EQ(battle().button(type == std::string("Knight") ? "cmddslash" : "cmddshock").enabled(),
+                      offered);
         }
     }
 }
@@ -154,11 +157,14 @@ TEST_F(BattleTest, ActionsByClassAndLevel) {
         {"Wizard", 4, "Orc", {"cmdlightning", "cmdfireball"}},
         {"Wizard", 15, "Orc", {"cmdlightning", "cmdfireball", "cmdebolt", "cmdterase"}},
         {"Wizard", 25, "Orc", {"cmdlightning", "cmdfireball", "cmdebolt", "cmdterase", "cmdaerir"}},
-        {"Wizard", 41, "Orc", {"cmdlightning", "cmdfireball", "cmdebolt", "cmdterase", "cmdaerir", "cmddshock"}},
+        {"Wizard",
+         41,
+         "Orc",
+         {"cmdlightning", "cmdfireball", "cmdebolt", "cmdterase", "cmdaerir", "cmddshock"}},
         {"Wizard", 41, "Eretharr", {"cmdlightning", "cmdfireball", "cmdebolt", "cmdterase", "cmdaerir"}},
         {"Tinker", 41, "Orc", {}},
     };
-    const char* all[] = {"cmdlightning", "cmdfireball", "cmdebolt", "cmdterase", "cmdaerir", "cmddshock",
+    const char* all[] = {"cmdlightning", "cmdfireball", "cmdebolt",  "cmdterase", "cmdaerir",  "cmddshock",
                          "cmdslash",     "cmdarrows",   "cmdmswing", "cmdscombo", "cmdspower", "cmddslash"};
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(std::string(c.type) + " " + std::to_string(c.level) + " " + c.enemy));
@@ -180,7 +186,9 @@ TEST_F(BattleTest, XenirSwordOnlyAgainstPolyformWhileHeld) {
         const char* enemy;
         bool held;
         bool shown;
-    } cases[] = {{"KPolyform", true, true}, {"WPolyform", true, true}, {"WPolyform", false, false},
+    } cases[] = {{"KPolyform", true, true},
+                 {"WPolyform", true, true},
+                 {"WPolyform", false, false},
                  {"Eretharr", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(std::string(c.enemy) + (c.held ? ", held" : ", not held")));
@@ -359,7 +367,8 @@ TEST_F(BattleTest, TheThiefStealsMoneyOrPotionsAndNothingFromADebt) {
         const char* message;
     } cases[] = {
         {0, 19, 10000, 5, 7100, 5, 2900, "The thief runs off with some of your money!"},
-        {0, 47, 10000, 5, 4300, 5, 5700, "The thief runs off with some of your money!"}, // 57 % of 10000, exactly
+        {0, 47, 10000, 5, 4300, 5, 5700,
+         "The thief runs off with some of your money!"}, // 57 % of 10000, exactly
         {0, 49, 0, 5, 0, 5, 0, "The thief runs off with some of your money!"},
         {0, 49, -500, 5, -500, 5, 0, "The thief runs off with some of your money!"},
         {1, 49, 10000, 5, 10000, 3, 2, "The thief runs off with some of of your Life potions!"},

@@ -34,11 +34,11 @@ using namespace platform;
 namespace {
 
 // The title screen last: its load starts a game afresh.
-const char* const kScreens[] = {screens::Townselection, screens::Status,    screens::Quit,     screens::Music,
-                                screens::Bank,          screens::Battle,    screens::Underworld, screens::Ending,
-                                screens::Developer,     screens::Dalmuth,   screens::Osgaloth, screens::Peromatica,
-                                screens::Palleth,       screens::Tyrolia,   screens::SCircle,  screens::Ogrin,
-                                screens::Introduction};
+const char* const kScreens[] = {
+    screens::Townselection, screens::Status,      screens::Quit,    screens::Music,     screens::Bank,
+    screens::Battle,        screens::Underworld,  screens::Ending,  screens::Developer, screens::Dalmuth,
+    screens::Osgaloth,      screens::Peromatica,  screens::Palleth, screens::Tyrolia,   screens::SCircle,
+    screens::Ogrin,         screens::Introduction};
 
 // Captions set in play rather than at load, in their shortest and their longest form: the
 // Quorona's life is the largest an enemy is given.
@@ -88,10 +88,12 @@ struct Caption {
     QString text;
     QFont font;
     QRect room; // where the text is drawn
-    bool wraps;  // a label: long texts go on over more lines
+    bool wraps; // a label: long texts go on over more lines
 };
 
-std::string nameOf(const QWidget* w) { return w->window()->windowTitle().toStdString() + " " + w->objectName().toStdString(); }
+std::string nameOf(const QWidget* w) {
+    return w->window()->windowTitle().toStdString() + " " + w->objectName().toStdString();
+}
 
 QRect contentsOf(const QAbstractButton* b, QStyle::SubElement element) {
     QStyleOptionButton option;
@@ -111,11 +113,13 @@ std::vector<Caption> shownCaptions() {
         }
         for (QPushButton* b : top->findChildren<QPushButton*>()) {
             if (b->text().isEmpty()) continue;
-            all.push_back({nameOf(b), b->text(), b->font(), contentsOf(b, QStyle::SE_PushButtonContents), false});
+            all.push_back(
+                {nameOf(b), b->text(), b->font(), contentsOf(b, QStyle::SE_PushButtonContents), false});
         }
         for (QRadioButton* r : top->findChildren<QRadioButton*>()) {
             if (r->text().isEmpty()) continue;
-            all.push_back({nameOf(r), r->text(), r->font(), contentsOf(r, QStyle::SE_RadioButtonContents), false});
+            all.push_back(
+                {nameOf(r), r->text(), r->font(), contentsOf(r, QStyle::SE_RadioButtonContents), false});
         }
     }
     return all;
@@ -138,15 +142,15 @@ bool onOneLine(const Caption& c) {
 // What is wrong with the caption as drawn, or "" when it shows whole.
 std::string fault(const Caption& c) {
     if (!c.wraps) return onOneLine(c) ? "" : "clipped";
-    const QRect need = QFontMetrics(c.font).boundingRect(QRect(0, 0, c.room.width(), 1 << 20),
-                                                         Qt::TextWordWrap, c.text);
+    const QRect need =
+        QFontMetrics(c.font).boundingRect(QRect(0, 0, c.room.width(), 1 << 20), Qt::TextWordWrap, c.text);
     if (need.width() > c.room.width()) return "a word wider than the label";
     if (need.height() > c.room.height()) return "cut off below";
     return "";
 }
 
 class CaptionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         session = std::make_unique<QtSession>();
         setDataFolder(VARNHOLM_DATA_DIR);
@@ -193,7 +197,8 @@ TEST_F(CaptionsTest, EveryCaptionFitsItsControl) {
         for (const Caption& c : shown) {
             std::string f = fault(c);
             if (!longest && onOneLine(c) && showsOneValue(c.text)) oneLine.insert(c.where);
-            if (longest && f.empty() && oneLine.count(c.where) && !onOneLine(c)) f = "goes onto a second line";
+            if (longest && f.empty() && oneLine.count(c.where) && !onOneLine(c))
+                f = "goes onto a second line";
             if (!f.empty()) faults.push_back(c.where + " \"" + c.text.toStdString() + "\": " + f);
         }
     };
@@ -212,7 +217,8 @@ TEST_F(CaptionsTest, EveryCaptionFitsItsControl) {
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     EXPECT_TRUE(faults.empty()) << [&] {
         std::string all;
-        for (const std::string& f : faults) all += "\n  " + f;
+        for (const std::string& f : faults)
+            all += "\n  " + f;
         return all;
     }();
 }

@@ -25,18 +25,18 @@ TEST(AccessCode, PairRuleTable) {
         const char* left;
     } cases[] = {
         {"QUILLSANDBOXWREN", 1, "QUILLSANDBOXWREN"},
-        {"quillsandboxwren", 1, "QUILLSANDBOXWREN"},               // small letters are the same keys
-        {"Q1U2I3L4L5S6A7N8D9B0O X.W,R;E-N", 1, "QUILLSANDBOXWREN"}, // non-code keys change nothing
+        {"quillsandboxwren", 1, "QUILLSANDBOXWREN"},                 // small letters are the same keys
+        {"Q1U2I3L4L5S6A7N8D9B0O X.W,R;E-N", 1, "QUILLSANDBOXWREN"},  // non-code keys change nothing
         {"QUILLSANDBOXWRENQUILLSANDBOXWREN", 1, "QUILLSANDBOXWREN"}, // once reached, keys do nothing
-        {"UILLSANDBOXWREN", 0, ""},                                // must start with the first letter
-        {"QUIX", 0, ""},                                            // X never follows I: emptied
-        {"QUIXLLSANDBOXWREN", 0, ""},                               // then ignored until Q again
+        {"UILLSANDBOXWREN", 0, ""},                                  // must start with the first letter
+        {"QUIX", 0, ""},                                             // X never follows I: emptied
+        {"QUIXLLSANDBOXWREN", 0, ""},                                // then ignored until Q again
         {"QUIXQUILLSANDBOXWREN", 1, "QUILLSANDBOXWREN"},
-        {"QUILLL", 0, "QUILLL"},                                    // strays without breaking a pair
-        {"QUILLLSANDBOXWREN", 0, "QUILLLSANDBOXWREN"},              // and can no longer reach the code
+        {"QUILLL", 0, "QUILLL"},                       // strays without breaking a pair
+        {"QUILLLSANDBOXWREN", 0, "QUILLLSANDBOXWREN"}, // and can no longer reach the code
         {"QUILLLSANDBOXWRENZQUILLSANDBOXWREN", 0, ""}, // U after N breaks a pair
-        {"QUIQ", 0, "QUI"},                                         // Q only stands first: ignored
-        {"QUAN", 0, ""},                                            // A never follows U
+        {"QUIQ", 0, "QUI"},                            // Q only stands first: ignored
+        {"QUAN", 0, ""},                               // A never follows U
     };
     for (const Case& c : cases) {
         Typed t = typeAll(c.keys);

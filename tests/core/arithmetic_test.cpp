@@ -6,9 +6,11 @@ TEST(RoundHalfEven, RoundsTiesToEvenAndTheRestToNearest) {
     struct Case {
         double in;
         std::int64_t out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2},
-                 {2.5001, 3}, {-2.6, -3}, {7.0, 7}, {1e30, INT64_MAX}, {-1e30, INT64_MIN}};
-    for (const Case& c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+    } cases[] = {{0.5, 0},   {1.5, 2},          {2.5, 2},          {3.5, 4},    {-0.5, 0},
+                 {-1.5, -2}, {-2.5, -2},        {2.4999, 2},       {2.5001, 3}, {-2.6, -3},
+                 {7.0, 7},   {1e30, INT64_MAX}, {-1e30, INT64_MIN}};
+    for (const Case& c : cases)
+        EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
 }
 
 // The game's factors are worked exactly: in binary floating point 90 x 0.7 is 62.99999...
@@ -22,13 +24,31 @@ TEST(Factors, AreAppliedExactlyAndRoundedByTheRule) {
         Rounding rounding;
         std::int64_t out;
     } cases[] = {
-        {90, 70, Down, 63},    {170, 70, Down, 119},  {350, 70, Down, 245},  {100, 115, Down, 115},
-        {180, 115, Down, 207}, {330, 125, Down, 412}, {161, 125, Down, 201}, {40, 80, Down, 32},
-        {9, 80, Down, 7},      {10, 110, Down, 11},   {30, 150, Down, 45},   {10, 166, Down, 16},
-        {7, 250, Down, 17},    {-101, 50, Down, -51}, {-7, 70, Down, -5},    {0, 70, Down, 0},
-        {5, 50, Even, 2},      {7, 50, Even, 4},      {-5, 50, Even, -2},    {-7, 50, Even, -4},
-        {301, 150, Even, 452}, {303, 150, Even, 454}, {11, 75, Even, 8},
-        {INT64_MAX, 150, Down, INT64_MAX}, {INT64_MIN, 150, Down, INT64_MIN},
+        {90, 70, Down, 63},
+        {170, 70, Down, 119},
+        {350, 70, Down, 245},
+        {100, 115, Down, 115},
+        {180, 115, Down, 207},
+        {330, 125, Down, 412},
+        {161, 125, Down, 201},
+        {40, 80, Down, 32},
+        {9, 80, Down, 7},
+        {10, 110, Down, 11},
+        {30, 150, Down, 45},
+        {10, 166, Down, 16},
+        {7, 250, Down, 17},
+        {-101, 50, Down, -51},
+        {-7, 70, Down, -5},
+        {0, 70, Down, 0},
+        {5, 50, Even, 2},
+        {7, 50, Even, 4},
+        {-5, 50, Even, -2},
+        {-7, 50, Even, -4},
+        {301, 150, Even, 452},
+        {303, 150, Even, 454},
+        {11, 75, Even, 8},
+        {INT64_MAX, 150, Down, INT64_MAX},
+        {INT64_MIN, 150, Down, INT64_MIN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(applyFactor(c.value, Factor{c.hundredths}, c.rounding), c.out)
@@ -40,8 +60,9 @@ TEST(Factors, ExactDivisionRoundsByTheRule) {
     struct Case {
         std::int64_t numerator, denominator;
         std::int64_t down, halfEven;
-    } cases[] = {{25, 10, 2, 2}, {35, 10, 3, 4}, {26, 10, 2, 3}, {24, 10, 2, 2}, {-25, 10, -3, -2},
-                 {-35, 10, -4, -4}, {-1, 100, -1, 0}, {-51, 100, -1, -1}, {0, 7, 0, 0}, {14999, 10000, 1, 1}};
+    } cases[] = {{25, 10, 2, 2},    {35, 10, 3, 4},      {26, 10, 2, 3},   {24, 10, 2, 2},
+                 {-25, 10, -3, -2}, {-35, 10, -4, -4},   {-1, 100, -1, 0}, {-51, 100, -1, -1},
+                 {0, 7, 0, 0},      {14999, 10000, 1, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(divideRounded(c.numerator, c.denominator, Rounding::Down), c.down)
             << c.numerator << "/" << c.denominator;

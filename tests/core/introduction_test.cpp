@@ -19,7 +19,7 @@ struct Probe : Form {
 };
 
 class IntroductionTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         G = GameState{};
@@ -57,7 +57,9 @@ TEST_F(IntroductionTest, NewWizard) {
     EXPECT_EQ(intro->Label1.caption(), "Character Selected");
     EXPECT_TRUE(intro->cmdstart.enabled());
 
-    boxes().input("Elira", "What is your name?").ok("Your name is Elira. If you are displeased, begin your journey anew.");
+    boxes()
+        .input("Elira", "What is your name?")
+        .ok("Your name is Elira. If you are displeased, begin your journey anew.");
     ASSERT_TRUE(intro->cmdstart.click());
     EXPECT_EQ(G.CharType, "Wizard");
     EXPECT_EQ(G.CharName, "Elira");
@@ -106,7 +108,8 @@ TEST_F(IntroductionTest, KnightSwordWords) {
 }
 
 TEST_F(IntroductionTest, RefusedWordsLeaveTheChoiceOpen) {
-    const std::string refusal = "Invalid word. I don't think you'll be very effective in battle with that kind of memory!";
+    const std::string refusal =
+        "Invalid word. I don't think you'll be very effective in battle with that kind of memory!";
     boxes().input("palve ").ok(refusal); // a trailing blank is refused
     intro->Command2.click();
     EXPECT_EQ(G.SwordWord, "PALVE ");
@@ -132,9 +135,18 @@ TEST_F(IntroductionTest, NameRule) {
         std::vector<std::string> messages;
         const char* name;
     } cases[] = {
-        {"", {"You didn't enter in a name, Stranger!", "Your name is Stranger. If you are displeased, begin your journey anew."}, "Stranger"},
-        {std::nullopt, {"You didn't enter in a name, Stranger!", "Your name is Stranger. If you are displeased, begin your journey anew."}, "Stranger"},
-        {"Cheater", {"You can't have that name!", "Your name is Stranger. If you are displeased, begin your journey anew."}, "Stranger"},
+        {"",
+         {"You didn't enter in a name, Stranger!",
+          "Your name is Stranger. If you are displeased, begin your journey anew."},
+         "Stranger"},
+        {std::nullopt,
+         {"You didn't enter in a name, Stranger!",
+          "Your name is Stranger. If you are displeased, begin your journey anew."},
+         "Stranger"},
+        {"Cheater",
+         {"You can't have that name!",
+          "Your name is Stranger. If you are displeased, begin your journey anew."},
+         "Stranger"},
         {"cheater", {"Your name is cheater. If you are displeased, begin your journey anew."}, "cheater"},
         {" Ann ", {"Your name is  Ann . If you are displeased, begin your journey anew."}, " Ann "},
     };
@@ -143,7 +155,8 @@ TEST_F(IntroductionTest, NameRule) {
         boxes().ok();
         intro->Command1.click();
         boxes().input(c.typed);
-        for (auto& m : c.messages) boxes().ok(m);
+        for (auto& m : c.messages)
+            boxes().ok(m);
         intro->cmdstart.click();
         EXPECT_EQ(G.CharName, c.name);
     }
@@ -157,8 +170,12 @@ TEST_F(IntroductionTest, UnsavableNamesAndWordsAreRefusedAndAskedAgain) {
         "Names and words may not contain the double quote character (\") or a line break. Please try again.";
     const std::string length = "Names and words may be at most 255 characters long. Please try again.";
     const std::pair<std::string, std::string> cases[] = {
-        {"\"X", quote},           {"dur\nnos", quote},          {"durnos\r\n", quote},
-        {"Al \"the\" Bold", quote}, {"Al\nBold", quote},          {std::string(256, 'a'), length},
+        {"\"X", quote},
+        {"dur\nnos", quote},
+        {"durnos\r\n", quote},
+        {"Al \"the\" Bold", quote},
+        {"Al\nBold", quote},
+        {std::string(256, 'a'), length},
         {std::string(1000, '"'), quote},
     };
     for (const auto& [bad, refusal] : cases) {
@@ -175,7 +192,8 @@ TEST_F(IntroductionTest, UnsavableNamesAndWordsAreRefusedAndAskedAgain) {
 
 TEST_F(IntroductionTest, AccessCodeOpensTheDeveloperScreenOnce) {
     auto type = [&](const std::string& s) {
-        for (char c : s) intro->keyDown(c >= 'a' ? c - 'a' + 'A' : c);
+        for (char c : s)
+            intro->keyDown(c >= 'a' ? c - 'a' + 'A' : c);
     };
     type("quill");
     type("1");
@@ -209,7 +227,8 @@ TEST_F(IntroductionTest, ANameOfTheMostCharactersIsTaken) {
     const std::string longest(255, 'a');
     boxes().ok();
     intro->Command1.click();
-    boxes().input(longest).ok("Your name is " + longest + ". If you are displeased, begin your journey anew.");
+    boxes().input(longest).ok("Your name is " + longest +
+                              ". If you are displeased, begin your journey anew.");
     intro->cmdstart.click();
     EXPECT_EQ(G.CharName, longest);
 }

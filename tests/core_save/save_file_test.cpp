@@ -18,14 +18,13 @@ constexpr std::int32_t kTop = static_cast<std::int32_t>(kInt32Max / SaveScale);
 constexpr std::int32_t kBottom = static_cast<std::int32_t>(kInt32Min / SaveScale);
 
 // Line 2 of sampleGame(), written out by hand from the field table of the format.
-const char* kSampleLine2 =
-    "35000,\"Knight\",59,1201,217,58,4127,\"DURNOS\",101,5,"         // 1-10
-    "8407,5000,#FALSE#,24192,-2718,14,3456,63,35,707,"                // 11-20
-    "9,31500,6,#FALSE#,77,11,12,\"Brand\",827361,#TRUE#,"             // 21-30
-    "13,-250,91,#FALSE#,-1750,-1964302,\"Palleth\",2,42,84,"          // 31-40
-    "#FALSE#,31,294,#FALSE#,30511,#TRUE#,#FALSE#,#FALSE#,#FALSE#,3,"  // 41-50
-    "#FALSE#,1729,#FALSE#,88,88,406,2,#FALSE#,539,#TRUE#,"            // 51-60
-    "413,#FALSE#,#FALSE#,#TRUE#,\"Got Belt\",42";                     // 61-66
+const char* kSampleLine2 = "35000,\"Knight\",59,1201,217,58,4127,\"DURNOS\",101,5,"         // 1-10
+                           "8407,5000,#FALSE#,24192,-2718,14,3456,63,35,707,"               // 11-20
+                           "9,31500,6,#FALSE#,77,11,12,\"Brand\",827361,#TRUE#,"            // 21-30
+                           "13,-250,91,#FALSE#,-1750,-1964302,\"Palleth\",2,42,84,"         // 31-40
+                           "#FALSE#,31,294,#FALSE#,30511,#TRUE#,#FALSE#,#FALSE#,#FALSE#,3," // 41-50
+                           "#FALSE#,1729,#FALSE#,88,88,406,2,#FALSE#,539,#TRUE#,"           // 51-60
+                           "413,#FALSE#,#FALSE#,#TRUE#,\"Got Belt\",42";                    // 61-66
 
 LoadResult readBack(const SavedGame& s) {
     SaveText file = writeSavedGame(s);
@@ -78,22 +77,30 @@ TEST(SaveFile, RoundTripAtTheLimitsOfTheScale) {
         std::function<void(SavedGame&)> set;
     };
     const std::vector<Case> cases = {
-        {"negative money", [](SavedGame& s) { s.Money = -1; s.BankMoney = -123456; }},
+        {"negative money",
+         [](SavedGame& s) {
+             s.Money = -1;
+             s.BankMoney = -123456;
+         }},
         {"everything at the top", [](SavedGame& s) { forEachScaled(s, [](std::int32_t& v) { v = kTop; }); }},
-        {"everything at the bottom", [](SavedGame& s) { forEachScaled(s, [](std::int32_t& v) { v = kBottom; }); }},
+        {"everything at the bottom",
+         [](SavedGame& s) { forEachScaled(s, [](std::int32_t& v) { v = kBottom; }); }},
         {"strength at the ends of its range", [](SavedGame& s) { s.Strength = INT32_MIN; }},
         {"strength at the top", [](SavedGame& s) { s.Strength = INT32_MAX; }},
-        {"the stone circle over the rows Tyrolia left", [](SavedGame& s) {
+        {"the stone circle over the rows Tyrolia left",
+         [](SavedGame& s) {
              giveTownMap(s, "Tyrolia");
              giveTownMap(s, "SCircle");
              s.Location = "SCircle";
          }},
-        {"the character on the last cell of the last row", [](SavedGame& s) {
+        {"the character on the last cell of the last row",
+         [](SavedGame& s) {
              s.Char_Y = 49;
              s.Map[50] = "ZZZZZZ";
              s.Char_X = 5;
          }},
-        {"texts with commas, blanks and 8-bit letters", [](SavedGame& s) {
+        {"texts with commas, blanks and 8-bit letters",
+         [](SavedGame& s) {
              s.CharName = " Sir, the \xE9lder ";
              s.SwordWord = "";
              s.QuestItem = "";
@@ -160,7 +167,8 @@ TEST(SaveFile, EditedFiles) {
 TEST(SaveFile, EachBlankFieldSetIsForged) {
     const std::string good = writeSavedGame(sampleGame()).text;
     for (int field : {13, 24, 34, 41, 44, 47, 48, 49, 58, 62}) {
-        EXPECT_EQ(readSavedGame(withField(good, field, "#TRUE#")).verdict, LoadVerdict::Forged) << "field " << field;
+        EXPECT_EQ(readSavedGame(withField(good, field, "#TRUE#")).verdict, LoadVerdict::Forged)
+            << "field " << field;
     }
 }
 
@@ -200,21 +208,26 @@ TEST(SaveFile, DamagedFiles) {
     };
     const std::vector<Case> cases = {
         {"only the header", [](const std::string& f) { return f.substr(0, f.find('\n') + 1); }},
-        {"line 2 one field short", [](const std::string& f) {
+        {"line 2 one field short",
+         [](const std::string& f) {
              std::string line = splitLines(f)[1];
              return withLine(f, 1, line.substr(0, line.rfind(',')));
          }},
-        {"line 2 one field more", [](const std::string& f) { return withLine(f, 1, splitLines(f)[1] + ",0"); }},
+        {"line 2 one field more",
+         [](const std::string& f) { return withLine(f, 1, splitLines(f)[1] + ",0"); }},
         {"extra field on the header line",
          [](const std::string& f) { return withLine(f, 0, "\"Real: Varnholm by Torvik Quenn\",1"); }},
         {"text where a number belongs", [](const std::string& f) { return withField(f, 32, "\"lots\""); }},
         {"letters where a number belongs", [](const std::string& f) { return withField(f, 4, "12a"); }},
-        {"a fraction where a whole number belongs", [](const std::string& f) { return withField(f, 50, "3.5"); }},
+        {"a fraction where a whole number belongs",
+         [](const std::string& f) { return withField(f, 50, "3.5"); }},
         {"an empty number", [](const std::string& f) { return withField(f, 21, ""); }},
-        {"a number beyond the 32-bit range", [](const std::string& f) { return withField(f, 55, "2147483648"); }},
+        {"a number beyond the 32-bit range",
+         [](const std::string& f) { return withField(f, 55, "2147483648"); }},
         {"a number where a text belongs", [](const std::string& f) { return withField(f, 2, "5"); }},
         {"a blank field that is no Boolean", [](const std::string& f) { return withField(f, 13, "0"); }},
-        {"a talisman that is no Boolean", [](const std::string& f) { return withField(f, 30, "\"#TRUE#\""); }},
+        {"a talisman that is no Boolean",
+         [](const std::string& f) { return withField(f, 30, "\"#TRUE#\""); }},
         {"row count 49", [](const std::string& f) { return withLine(f, 2, "49"); }},
         {"row count 51", [](const std::string& f) { return withLine(f, 2, "51"); }},
         {"row count beyond 16 bits", [](const std::string& f) { return withLine(f, 2, "40000"); }},
@@ -222,12 +235,17 @@ TEST(SaveFile, DamagedFiles) {
         {"last map row missing", [](const std::string& f) { return withoutLastLine(f); }},
         {"cut off inside line 2", [](const std::string& f) { return f.substr(0, f.find('\n') + 40); }},
         {"map row not in quotes", [](const std::string& f) { return withLine(f, 3 + 5, "AAAA"); }},
-        {"map row with a second field", [](const std::string& f) { return withLine(f, 3 + 5, "\"AAAA\",\"B\""); }},
-        {"map row with a carriage return inside", [](const std::string& f) { return withLine(f, 3 + 5, "\"AA\rBB\""); }},
-        {"a text with a carriage return inside", [](const std::string& f) { return withField(f, 65, "\"Got\rBelt\""); }},
-        {"map row with its closing quote cut off", [](const std::string& f) { return withLine(f, 3 + 50, "\"ZZZ"); }},
+        {"map row with a second field",
+         [](const std::string& f) { return withLine(f, 3 + 5, "\"AAAA\",\"B\""); }},
+        {"map row with a carriage return inside",
+         [](const std::string& f) { return withLine(f, 3 + 5, "\"AA\rBB\""); }},
+        {"a text with a carriage return inside",
+         [](const std::string& f) { return withField(f, 65, "\"Got\rBelt\""); }},
+        {"map row with its closing quote cut off",
+         [](const std::string& f) { return withLine(f, 3 + 50, "\"ZZZ"); }},
         {"something after the last row", [](const std::string& f) { return f + "\"AAAA\"\r\n"; }},
-        {"Location the town selection", [](const std::string& f) { return withField(f, 37, "\"Townselection\""); }},
+        {"Location the town selection",
+         [](const std::string& f) { return withField(f, 37, "\"Townselection\""); }},
         {"Location no town", [](const std::string& f) { return withField(f, 37, "\"Nowhere\""); }},
         {"Location in other case", [](const std::string& f) { return withField(f, 37, "\"palleth\""); }},
         {"Location empty", [](const std::string& f) { return withField(f, 37, "\"\""); }},
@@ -239,16 +257,21 @@ TEST(SaveFile, DamagedFiles) {
         // The map must have the shape of its town's: every row the town writes, as long as
         // the town writes it.
         {"a town row cut short", [](const std::string& f) { return withLine(f, 3 + 32, "\"ZZ\""); }},
-        {"a town row one letter longer", [](const std::string& f) {
+        {"a town row one letter longer",
+         [](const std::string& f) {
              std::string row = splitLines(f)[3 + 20];
              return withLine(f, 3 + 20, row.substr(0, row.size() - 1) + "Z\"");
          }},
         {"a town row unset", [](const std::string& f) { return withLine(f, 3 + 35, ""); }},
         {"the map of another town", [](const std::string& f) { return withField(f, 37, "\"Tyrolia\""); }},
         {"a row past the town's longer than any map's",
-         [](const std::string& f) { return withLine(f, 3 + 44, "\"" + std::string(kSavedRowMost + 1, 'A') + "\""); }},
+         [](const std::string& f) {
+             return withLine(f, 3 + 44, "\"" + std::string(kSavedRowMost + 1, 'A') + "\"");
+         }},
         {"a text longer than a saved game holds",
-         [](const std::string& f) { return withField(f, 28, "\"" + std::string(kSavedTextMost + 1, 'a') + "\""); }},
+         [](const std::string& f) {
+             return withField(f, 28, "\"" + std::string(kSavedTextMost + 1, 'a') + "\"");
+         }},
         {"a good file followed by more empty lines than any saved game has",
          [](const std::string& f) { return f + std::string(kSavedGameMostBytes, '\n'); }},
     };
@@ -280,10 +303,12 @@ TEST(SaveFile, LooseSpellingLoadsTheSameGameAndSavesBack) {
     };
     const std::string good = writeSavedGame(sampleGame()).text;
     const std::vector<Case> cases = {
-        {"blanks before the header", [](const std::string& f) { return withLine(f, 0, "  \"Real: Varnholm by Torvik Quenn\""); }},
+        {"blanks before the header",
+         [](const std::string& f) { return withLine(f, 0, "  \"Real: Varnholm by Torvik Quenn\""); }},
         {"text after the header's closing quote",
          [](const std::string& f) { return withLine(f, 0, "\"Real: Varnholm by Torvik Quenn\" v2"); }},
-        {"the header's closing quote missing", [](const std::string& f) { return withLine(f, 0, "\"Real: Varnholm by Torvik Quenn"); }},
+        {"the header's closing quote missing",
+         [](const std::string& f) { return withLine(f, 0, "\"Real: Varnholm by Torvik Quenn"); }},
         {"blanks around a number", [](const std::string& f) { return withField(f, 4, "  1201 "); }},
         {"leading zeros", [](const std::string& f) { return withField(f, 3, "0059"); }},
         {"blanks around a Boolean", [](const std::string& f) { return withField(f, 13, " #FALSE# "); }},
@@ -313,18 +338,34 @@ TEST(SaveFile, RefusesWhatTheFileCannotHold) {
         {"a line break in the sword word", [](SavedGame& s) { s.SwordWord = "A\r\nB"; }},
         {"a line feed in the quest stage", [](SavedGame& s) { s.QuestItem = "A\nB"; }},
         {"a double quote in a map row", [](SavedGame& s) { s.Map[44] = "AA\"AA"; }},
-        {"a name longer than a saved game holds", [](SavedGame& s) { s.CharName = std::string(kSavedTextMost + 1, 'a'); }},
-        {"a row longer than any map's", [](SavedGame& s) { s.Map[44] = std::string(kSavedRowMost + 1, 'A'); }},
+        {"a name longer than a saved game holds",
+         [](SavedGame& s) { s.CharName = std::string(kSavedTextMost + 1, 'a'); }},
+        {"a row longer than any map's",
+         [](SavedGame& s) { s.Map[44] = std::string(kSavedRowMost + 1, 'A'); }},
         {"a town row cut short", [](SavedGame& s) { s.Map[32] = "ZZ"; }},
         {"the map of another town", [](SavedGame& s) { s.Location = "Tyrolia"; }},
         {"not in a town", [](SavedGame& s) { s.Location = "Townselection"; }},
         {"off the map", [](SavedGame& s) { s.Char_X = 400; }},
         {"below the map", [](SavedGame& s) { s.Char_Y = 60; }},
     };
-    const char* scaledNames[] = {"HP",     "MP",           "Experience",    "NextLevelExp", "Level",
-                                 "LifePotions", "MagicPotions", "RefillingPotions", "Money",   "DeathFairies",
-                                 "ArmorStrength", "WeaponPower", "EnemiesKilled", "Seconds",  "Minutes",
-                                 "Hours",  "BankMoney",    "BankPotions"};
+    const char* scaledNames[] = {"HP",
+                                 "MP",
+                                 "Experience",
+                                 "NextLevelExp",
+                                 "Level",
+                                 "LifePotions",
+                                 "MagicPotions",
+                                 "RefillingPotions",
+                                 "Money",
+                                 "DeathFairies",
+                                 "ArmorStrength",
+                                 "WeaponPower",
+                                 "EnemiesKilled",
+                                 "Seconds",
+                                 "Minutes",
+                                 "Hours",
+                                 "BankMoney",
+                                 "BankPotions"};
     for (int i = 0; i < 18; ++i) {
         for (std::int32_t v : {kTop + 1, kBottom - 1, INT32_MAX, INT32_MIN}) {
             SavedGame s = sampleGame();
@@ -362,7 +403,8 @@ TEST(SaveFile, TheLargestGameFitsTheKnownSize) {
     SavedGame s = sampleGame();
     s.Location = "Tyrolia";
     giveTownMap(s, "Tyrolia");
-    for (std::size_t r = 36; r < s.Map.size(); ++r) s.Map[r] = std::string(kSavedRowMost, 'A');
+    for (std::size_t r = 36; r < s.Map.size(); ++r)
+        s.Map[r] = std::string(kSavedRowMost, 'A');
     for (std::string* text : {&s.CharType, &s.CharName, &s.SwordWord, &s.QuestItem})
         *text = std::string(kSavedTextMost, 'w');
     forEachScaled(s, [](std::int32_t& v) { v = kBottom; });
@@ -381,10 +423,24 @@ TEST(SaveFile, TheLargestGameFitsTheKnownSize) {
 // Every field the file scales is held where the file can carry it, as every whole-number
 // field is held at the ends of its range: whatever play adds, the game can be saved.
 TEST(SaveFile, FieldsTheFileScalesAreHeldWhereItCanCarryThem) {
-    const char* names[] = {"HP",          "MP",           "Experience",       "NextLevelExp", "Level",
-                           "LifePotions", "MagicPotions", "RefillingPotions", "Money",        "DeathFairies",
-                           "ArmorStrength", "WeaponPower", "EnemiesKilled",   "Seconds",      "Minutes",
-                           "Hours",       "BankMoney",    "BankPotions"};
+    const char* names[] = {"HP",
+                           "MP",
+                           "Experience",
+                           "NextLevelExp",
+                           "Level",
+                           "LifePotions",
+                           "MagicPotions",
+                           "RefillingPotions",
+                           "Money",
+                           "DeathFairies",
+                           "ArmorStrength",
+                           "WeaponPower",
+                           "EnemiesKilled",
+                           "Seconds",
+                           "Minutes",
+                           "Hours",
+                           "BankMoney",
+                           "BankPotions"};
     resetGameState();
     putSavedGame(sampleGame(), G);
     for (int i = 0; i < 18; ++i) {

@@ -50,7 +50,8 @@ void giveTownMap(SavedGame& s, const std::string& town) {
     const std::string letters = "ZWRABCDG123aquV";
     for (std::size_t r = 0; r < shape->size(); ++r) {
         std::string row;
-        for (std::size_t c = 0; c < (*shape)[r]; ++c) row += letters[(r * 7 + c * 3) % letters.size()];
+        for (std::size_t c = 0; c < (*shape)[r]; ++c)
+            row += letters[(r * 7 + c * 3) % letters.size()];
         s.Map[r] = row;
     }
 }
@@ -66,15 +67,30 @@ void setTalismans(SavedGame& s, int mask) {
 }
 
 std::int32_t& scaledField(SavedGame& s, int index) {
-    std::int32_t* fields[] = {&s.HP,           &s.MP,          &s.Experience,    &s.NextLevelExp, &s.Level,
-                              &s.LifePotions,  &s.MagicPotions, &s.RefillingPotions, &s.Money,    &s.DeathFairies,
-                              &s.ArmorStrength, &s.WeaponPower, &s.EnemiesKilled, &s.Seconds,     &s.Minutes,
-                              &s.Hours,        &s.BankMoney,   &s.BankPotions};
+    std::int32_t* fields[] = {&s.HP,
+                              &s.MP,
+                              &s.Experience,
+                              &s.NextLevelExp,
+                              &s.Level,
+                              &s.LifePotions,
+                              &s.MagicPotions,
+                              &s.RefillingPotions,
+                              &s.Money,
+                              &s.DeathFairies,
+                              &s.ArmorStrength,
+                              &s.WeaponPower,
+                              &s.EnemiesKilled,
+                              &s.Seconds,
+                              &s.Minutes,
+                              &s.Hours,
+                              &s.BankMoney,
+                              &s.BankPotions};
     return *fields[index];
 }
 
 void forEachScaled(SavedGame& s, const std::function<void(std::int32_t&)>& fn) {
-    for (int i = 0; i < 18; ++i) fn(scaledField(s, i));
+    for (int i = 0; i < 18; ++i)
+        fn(scaledField(s, i));
 }
 
 namespace {
@@ -83,25 +99,33 @@ std::string randomText(std::mt19937& rng, const std::string& alphabet, int maxLe
     std::uniform_int_distribution<int> length(0, maxLength);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::string s;
-    for (int n = length(rng); n > 0; --n) s += alphabet[pick(rng)];
+    for (int n = length(rng); n > 0; --n)
+        s += alphabet[pick(rng)];
     return s;
 }
 
 std::int32_t randomValue(std::mt19937& rng, std::int32_t low, std::int32_t high) {
     switch (std::uniform_int_distribution<int>(0, 6)(rng)) {
-    case 0: return low;
-    case 1: return high;
-    case 2: return 0;
-    case 3: return -1;
-    case 4: return std::uniform_int_distribution<std::int32_t>(0, 1000)(rng);
-    default: return std::uniform_int_distribution<std::int32_t>(low, high)(rng);
+    case 0:
+        return low;
+    case 1:
+        return high;
+    case 2:
+        return 0;
+    case 3:
+        return -1;
+    case 4:
+        return std::uniform_int_distribution<std::int32_t>(0, 1000)(rng);
+    default:
+        return std::uniform_int_distribution<std::int32_t>(low, high)(rng);
     }
 }
 
 } // namespace
 
 SavedGame randomGame(std::mt19937& rng) {
-    const std::string typed = " !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcxyz{|}~\xE4\xF6\xFC";
+    const std::string typed =
+        " !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcxyz{|}~\xE4\xF6\xFC";
     const std::string tiles = "ABCDRWGVZ0123456789abcdefghijklmnopqrstu.#*";
     std::uniform_int_distribution<int> coin(0, 1);
     SavedGame s;
@@ -126,13 +150,15 @@ SavedGame randomGame(std::mt19937& rng) {
         std::uniform_int_distribution<std::size_t> pick(0, tiles.size() - 1);
         std::string& row = s.Map[r];
         row.clear();
-        for (std::size_t c = 0; c < shape[r]; ++c) row += tiles[pick(rng)];
+        for (std::size_t c = 0; c < shape[r]; ++c)
+            row += tiles[pick(rng)];
     }
     // The character stands on a letter of some row.
     std::size_t r = std::uniform_int_distribution<std::size_t>(0, s.Map.size() - 1)(rng);
     if (s.Map[r].empty()) s.Map[r] = "A";
     s.Char_Y = static_cast<std::int32_t>(r) - 1;
-    s.Char_X = std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(s.Map[r].size()) - 1)(rng);
+    s.Char_X =
+        std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(s.Map[r].size()) - 1)(rng);
     return s;
 }
 
@@ -170,7 +196,8 @@ void expectSameGame(const SavedGame& a, const SavedGame& e) {
     EXPECT_EQ(a.XenirSword, e.XenirSword);
     EXPECT_EQ(a.Char_X, e.Char_X);
     EXPECT_EQ(a.Char_Y, e.Char_Y);
-    for (std::size_t r = 0; r < e.Map.size(); ++r) EXPECT_EQ(a.Map[r], e.Map[r]) << "row " << r;
+    for (std::size_t r = 0; r < e.Map.size(); ++r)
+        EXPECT_EQ(a.Map[r], e.Map[r]) << "row " << r;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -190,7 +217,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
+    for (const std::string& l : lines)
+        out += l + "\r\n";
     return out;
 }
 
@@ -213,7 +241,8 @@ std::string withField(const std::string& text, int n, const std::string& value) 
     }
     fields.at(static_cast<std::size_t>(n - 1)) = value;
     std::string joined;
-    for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        joined += (i ? "," : "") + fields[i];
     lines[1] = joined;
     return joinLines(lines);
 }

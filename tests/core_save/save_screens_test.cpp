@@ -64,7 +64,7 @@ struct DialogsWithOptions : platform::ScriptedDialogs {
 };
 
 class SaveScreensTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         startRun();
@@ -77,7 +77,8 @@ protected:
         resetGameState();
         journal.clear();
         std::vector<std::string> standIns = {"Status", "Townselection", "Developer"};
-        for (const char* t : kTownNames) standIns.emplace_back(t);
+        for (const char* t : kTownNames)
+            standIns.emplace_back(t);
         for (const std::string& n : standIns) {
             platform::registerScreen(n, [n] { return std::make_unique<StandIn>(n); });
         }
@@ -86,7 +87,9 @@ protected:
         platform::registerScreen("Introduction", [] { return std::make_unique<Introduction>(); });
     }
 
-    std::vector<platform::FileDialogOptions>& fileDialogs() { return dynamic_cast<DialogsWithOptions&>(boxes()).asked; }
+    std::vector<platform::FileDialogOptions>& fileDialogs() {
+        return dynamic_cast<DialogsWithOptions&>(boxes()).asked;
+    }
     StandIn& standIn(const std::string& name) { return platform::screenAs<StandIn>(name); }
     Quit& quit() { return platform::screenAs<Quit>("Quit"); }
     Introduction& title() { return platform::screenAs<Introduction>("Introduction"); }
@@ -215,7 +218,8 @@ TEST_F(SaveScreensTest, AWriteProtectedSaveIsLeftAsItWas) {
     playIn(sampleGame());
     const std::string path = tempDir() + "/SaveGame.vrh";
     std::ofstream(path) << "an older game";
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     boxes().saveFile(path).ok();
     ASSERT_TRUE(quit().cmdsave.click());
     EXPECT_EQ(lastBox().text.rfind("The game could not be saved", 0), 0u) << lastBox().text;
@@ -241,10 +245,14 @@ TEST_F(SaveScreensTest, ExitAndTheCloseBoxAskFirst) {
         for (bool closeBox : {false, true}) {
             startRun();
             playIn(sampleGame());
-            if (yes) boxes().yes("Are you sure you want to quit?");
-            else boxes().no("Are you sure you want to quit?");
-            if (closeBox) quit().closeRequested();
-            else ASSERT_TRUE(quit().cmdexit.click());
+            if (yes)
+                boxes().yes("Are you sure you want to quit?");
+            else
+                boxes().no("Are you sure you want to quit?");
+            if (closeBox)
+                quit().closeRequested();
+            else
+                ASSERT_TRUE(quit().cmdexit.click());
             EXPECT_EQ(platform::quitRequested(), yes);
             EXPECT_TRUE(quit().visible());
         }
@@ -283,8 +291,9 @@ TEST_F(SaveScreensTest, ContinueRestoresTheSavedTown) {
             EXPECT_EQ(G.EnemyName, "");
             EXPECT_EQ(G.Difficulty, "");
             EXPECT_EQ(G.FreeBattle, "Off");
-            EXPECT_EQ(journal, (std::vector<std::string>{"load Music", "load Status", std::string("load ") + town,
-                                                         std::string("show ") + town}));
+            EXPECT_EQ(journal,
+                      (std::vector<std::string>{"load Music", "load Status", std::string("load ") + town,
+                                                std::string("show ") + town}));
             EXPECT_TRUE(standIn(town).sawLoadingGame);
             EXPECT_TRUE(standIn(town).sawGame == game);
             // The music screen and the status sheet load with the saved game in place.

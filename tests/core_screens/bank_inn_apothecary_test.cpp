@@ -19,7 +19,7 @@ const char* kLifePrompt = "Enter in how many Life potions you wish to purchase. 
 const char* kMagicPrompt = "Enter in how many Magic potions you wish to purchase. Each one is 500 coins.";
 
 class BankTest : public CoreScreensTest {
-protected:
+  protected:
     Bank& openBank() {
         beginGame();
         enterTown("Dalmuth");
@@ -32,7 +32,9 @@ struct Holdings {
     int money, potions, bankMoney, bankPotions;
     bool operator==(const Holdings&) const = default;
 };
-Holdings holdings() { return {G.Money, G.LifePotions, G.BankMoney, G.BankPotions}; }
+Holdings holdings() {
+    return {G.Money, G.LifePotions, G.BankMoney, G.BankPotions};
+}
 std::ostream& operator<<(std::ostream& o, const Holdings& h) {
     return o << "{" << h.money << ", " << h.potions << ", " << h.bankMoney << ", " << h.bankPotions << "}";
 }
@@ -44,11 +46,10 @@ TEST(AmountTest, OnlyPlainWholeNumbersAreAmounts) {
         const char* text;
         std::optional<std::int64_t> value;
     } cases[] = {
-        {"0", 0},      {"17", 17},          {"007", 7},           {"+5", 5},           {"-3", -3},
-        {"", {}},      {" ", {}},           {" 5", {}},           {"5 ", {}},          {"1 000", {}},
-        {"1,000", {}}, {"1.000", {}},       {"1.5", {}},          {"2.0", {}},         {".5", {}},
-        {"1e3", {}},   {"0x10", {}},        {"inf", {}},          {"nan", {}},         {"-", {}},
-        {"+", {}},     {"5a", {}},          {"\t5", {}},          {"--5", {}},         {"&H10", {}},
+        {"0", 0},   {"17", 17},  {"007", 7},    {"+5", 5},     {"-3", -3},    {"", {}},    {" ", {}},
+        {" 5", {}}, {"5 ", {}},  {"1 000", {}}, {"1,000", {}}, {"1.000", {}}, {"1.5", {}}, {"2.0", {}},
+        {".5", {}}, {"1e3", {}}, {"0x10", {}},  {"inf", {}},   {"nan", {}},   {"-", {}},   {"+", {}},
+        {"5a", {}}, {"\t5", {}}, {"--5", {}},   {"&H10", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseWholeAmount(c.text), c.value) << '"' << c.text << '"';
@@ -129,10 +130,14 @@ TEST_F(BankTest, EachAmountTypedAtTheBank) {
         // A move shows the new amounts in its own two labels only; a refused one changes none.
         const bool moved = c.message && c.after != Holdings{100, 5, 40, 3};
         const bool money = std::string(c.button).find("money") != std::string::npos;
-        auto shows = [](bool updated, const std::string& text) { return updated ? text : std::string("stale"); };
+        auto shows = [](bool updated, const std::string& text) {
+            return updated ? text : std::string("stale");
+        };
         EXPECT_EQ(bank.lblmoney.caption(), shows(moved && money, "Money: " + std::to_string(c.after.money)));
-        EXPECT_EQ(bank.lbldmoney.caption(), shows(moved && money, "Money: " + std::to_string(c.after.bankMoney)));
-        EXPECT_EQ(bank.lblpotions.caption(), shows(moved && !money, "Potions: " + std::to_string(c.after.potions)));
+        EXPECT_EQ(bank.lbldmoney.caption(),
+                  shows(moved && money, "Money: " + std::to_string(c.after.bankMoney)));
+        EXPECT_EQ(bank.lblpotions.caption(),
+                  shows(moved && !money, "Potions: " + std::to_string(c.after.potions)));
         EXPECT_EQ(bank.lbldpotions.caption(),
                   shows(moved && !money, "Potions: " + std::to_string(c.after.bankPotions)));
     }
@@ -170,13 +175,13 @@ TEST_F(BankTest, Apothecary) {
         {"Knight", 10000, {"-2"}, 2, 1, 10000, 1},
         {"Knight", 10000, {"1.5"}, 2, 1, 10000, 1},
         {"Knight", 10000, {"1,000"}, 2, 1, 10000, 1},
-        {"Knight", 10000, {"20"}, 2, 1, 10000, 1},  // exactly all the coins: refused
-        {"Knight", 10000, {"19"}, 21, 1, 500, 0},   // one coin's worth short of all of them
+        {"Knight", 10000, {"20"}, 2, 1, 10000, 1}, // exactly all the coins: refused
+        {"Knight", 10000, {"19"}, 21, 1, 500, 0},  // one coin's worth short of all of them
         {"Knight", 500, {"1"}, 2, 1, 500, 1},
         {"Knight", 501, {"1"}, 3, 1, 1, 0},
         {"Knight", 10000, {"99999999999999999999"}, 2, 1, 10000, 1},
         {"Wizard", 10000, {"2", "3"}, 4, 4, 7500, 0},
-        {"Wizard", 10000, {"x", "3"}, 2, 4, 8500, 1}, // asked twice, even after a rejected answer
+        {"Wizard", 10000, {"x", "3"}, 2, 4, 8500, 1},  // asked twice, even after a rejected answer
         {"Wizard", 10000, {"19", "1"}, 21, 1, 500, 1}, // the second question sees the coins left
         {"Wizard", 10000, {std::nullopt, std::nullopt}, 2, 1, 10000, 2},
     };
@@ -210,9 +215,11 @@ TEST_F(BankTest, Apothecary) {
 }
 
 TEST_F(BankTest, Inn) {
-    const char* welcome = "Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you can "
-                          "save your game. Would you like to spend a night? It costs 500 coins.";
-    const char* morning = "Good Morning! Ok, maybe it's kinda hard to show night here, but you had a good sleep, no?";
+    const char* welcome =
+        "Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you can "
+        "save your game. Would you like to spend a night? It costs 500 coins.";
+    const char* morning =
+        "Good Morning! Ok, maybe it's kinda hard to show night here, but you had a good sleep, no?";
     const char* short_ = "Sorry, it looks like you're a few coins short.";
     const char* save = "Would you like to save your game?";
     struct Case {
@@ -234,9 +241,12 @@ TEST_F(BankTest, Inn) {
         G.Money = c.money;
         G.HP = 1;
         G.MP = 7;
-        if (!c.night) boxes().no(welcome);
-        else if (c.money >= 500) boxes().yes(welcome).ok("Good Night!").ok(morning);
-        else boxes().yes(welcome).ok(short_);
+        if (!c.night)
+            boxes().no(welcome);
+        else if (c.money >= 500)
+            boxes().yes(welcome).ok("Good Night!").ok(morning);
+        else
+            boxes().yes(welcome).ok(short_);
         boxes().no(save);
         Visit_Inn();
         EXPECT_EQ(G.Money, c.moneyAfter);
@@ -250,7 +260,10 @@ TEST_F(BankTest, InnOffersTheSaveScreenEvenWithoutANight) {
     beginGame();
     enterTown("Ogrin");
     G.Money = 0;
-    boxes().yes().ok("Sorry, it looks like you're a few coins short.").yes("Would you like to save your game?");
+    boxes()
+        .yes()
+        .ok("Sorry, it looks like you're a few coins short.")
+        .yes("Would you like to save your game?");
     Visit_Inn();
     EXPECT_EQ(onView(), "Quit");
 }

@@ -20,8 +20,8 @@ namespace {
 
 std::set<std::string> loadedHidden() {
     std::set<std::string> out;
-    for (const char* name : {"Townselection", "Dalmuth", "Osgaloth", "Battle", "Underworld", "Bank", "Quit", "Status",
-                             "Music"}) {
+    for (const char* name : {"Townselection", "Dalmuth", "Osgaloth", "Battle", "Underworld", "Bank", "Quit",
+                             "Status", "Music"}) {
         if (Form* f = loadedScreen(name); f && !f->visible()) out.insert(name);
     }
     return out;
@@ -29,11 +29,11 @@ std::set<std::string> loadedHidden() {
 
 struct MoveCase {
     const char* move;
-    std::string location;              // Location before the move ("" leaves the town selection in front)
-    std::function<void()> before;      // further set-up
+    std::string location;         // Location before the move ("" leaves the town selection in front)
+    std::function<void()> before; // further set-up
     std::function<void()> act;
-    const char* shown;                 // on view afterwards
-    std::set<std::string> hidden;      // loaded but hidden afterwards
+    const char* shown;            // on view afterwards
+    std::set<std::string> hidden; // loaded but hidden afterwards
 };
 
 class MovesTest : public CoreScreensTest {};
@@ -43,42 +43,79 @@ class MovesTest : public CoreScreensTest {};
 TEST_F(MovesTest, EachMoveLeavesTheScreensAsTheGameExpects) {
     auto townSelection = [] { return &platform::screenAs<Townselection>("Townselection"); };
     const MoveCase cases[] = {
-        {"town button (status sheet hidden)", "", [] {}, [&] { townSelection()->cmddalmuth.click(); }, "Dalmuth",
+        {"town button (status sheet hidden)",
+         "",
+         [] {},
+         [&] { townSelection()->cmddalmuth.click(); },
+         "Dalmuth",
          {"Status", "Music"}},
-        {"town button (status sheet on view)", "", [] { screen("Status").show(); },
-         [&] { townSelection()->cmdosgaloth.click(); }, "Osgaloth", {"Status", "Music"}},
+        {"town button (status sheet on view)",
+         "",
+         [] { screen("Status").show(); },
+         [&] { townSelection()->cmdosgaloth.click(); },
+         "Osgaloth",
+         {"Status", "Music"}},
         {"Gain Exp", "", [] {}, [&] { townSelection()->mnugexp.click(); }, "Battle", {"Status", "Music"}},
         {"Go_To_Bank", "Dalmuth", [] {}, [] { Go_To_Bank(); }, "Bank", {"Dalmuth", "Status", "Music"}},
         {"Start_Battle", "Dalmuth", [] {}, [] { Start_Battle(); }, "Battle", {"Dalmuth", "Status", "Music"}},
-        {"Start_Battle, battle already loaded behind the status sheet", "Dalmuth",
+        {"Start_Battle, battle already loaded behind the status sheet",
+         "Dalmuth",
          [] {
              screen("Battle").load();
              screen("Status").show();
          },
-         [] { Start_Battle(); }, "Battle Status", {"Dalmuth", "Music"}},
-        {"Leave_Underworld to a town", "Dalmuth",
+         [] { Start_Battle(); },
+         "Battle Status",
+         {"Dalmuth", "Music"}},
+        {"Leave_Underworld to a town",
+         "Dalmuth",
          [] {
              screen("Dalmuth").hide();
              screen("Underworld").show();
          },
-         [] { Leave_Underworld(); }, "Dalmuth", {"Status", "Music"}},
-        {"Open_Save_Menu", "Dalmuth", [] { screen("Status").show(); }, [] { Open_Save_Menu(); }, "Quit",
-         {"Dalmuth", "Status", "Music"}},
-        {"Go_To_Bank at the town selection", "Townselection", [] {}, [] { Go_To_Bank(); }, "Townselection Bank",
+         [] { Leave_Underworld(); },
+         "Dalmuth",
          {"Status", "Music"}},
-        {"Start_Battle at the town selection", "Townselection", [] {}, [] { Start_Battle(); },
-         "Townselection Battle", {"Status", "Music"}},
-        {"Open_Save_Menu at the town selection", "Townselection", [] {}, [] { Open_Save_Menu(); },
-         "Townselection Quit", {"Status", "Music"}},
-        {"bank Return", "Dalmuth", [] { Go_To_Bank(); }, [] { screen("Bank").button("cmdreturn").click(); },
-         "Dalmuth", {"Status", "Music"}},
-        {"status sheet Return to Game", "Dalmuth",
+        {"Open_Save_Menu",
+         "Dalmuth",
+         [] { screen("Status").show(); },
+         [] { Open_Save_Menu(); },
+         "Quit",
+         {"Dalmuth", "Status", "Music"}},
+        {"Go_To_Bank at the town selection",
+         "Townselection",
+         [] {},
+         [] { Go_To_Bank(); },
+         "Townselection Bank",
+         {"Status", "Music"}},
+        {"Start_Battle at the town selection",
+         "Townselection",
+         [] {},
+         [] { Start_Battle(); },
+         "Townselection Battle",
+         {"Status", "Music"}},
+        {"Open_Save_Menu at the town selection",
+         "Townselection",
+         [] {},
+         [] { Open_Save_Menu(); },
+         "Townselection Quit",
+         {"Status", "Music"}},
+        {"bank Return",
+         "Dalmuth",
+         [] { Go_To_Bank(); },
+         [] { screen("Bank").button("cmdreturn").click(); },
+         "Dalmuth",
+         {"Status", "Music"}},
+        {"status sheet Return to Game",
+         "Dalmuth",
          [] {
              screen("Dalmuth").hide();
              screen("Status").show();
              platform::advance(1000); // the first tick enables the button
          },
-         [] { screen("Status").button("cmdreturn").click(); }, "Dalmuth", {"Status", "Music"}},
+         [] { screen("Status").button("cmdreturn").click(); },
+         "Dalmuth",
+         {"Status", "Music"}},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(startCase(c.move));
@@ -102,16 +139,18 @@ TEST_F(MovesTest, TownSelectionTextsAndLoad) {
     // The two descriptions with a double blank after a full stop.
     EXPECT_NE(t.Label8.caption().find("wizard.  Be wary"), std::string::npos);
     EXPECT_NE(t.Label7.caption().find("youth.  The greatest"), std::string::npos);
-    const std::string end = "Polymorph is said to live in this place, so if you feel ready to battle him, come!";
+    const std::string end =
+        "Polymorph is said to live in this place, so if you feel ready to battle him, come!";
     EXPECT_EQ(t.Label10.caption().substr(t.Label10.caption().size() - end.size()), end);
     EXPECT_EQ(t.Label10.height(), 57);
     // Tab order: down the buttons from Dalmuth to the stone circle.
     std::vector<std::string> buttons;
     for (auto* c : t.controls()) {
-        if (c->kind() == platform::ControlKind::Button) buttons.push_back(static_cast<platform::Button*>(c)->caption());
+        if (c->kind() == platform::ControlKind::Button)
+            buttons.push_back(static_cast<platform::Button*>(c)->caption());
     }
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Dalmuth", "Osgaloth", "Peromatica", "Palleth", "Town of Ogrin",
-                                                  "Tyrolia", "Stone Circle"}));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Dalmuth", "Osgaloth", "Peromatica", "Palleth",
+                                                 "Town of Ogrin", "Tyrolia", "Stone Circle"}));
 
     // Each load empties the quest stage.
     G.QuestItem = "Apple";
@@ -128,9 +167,9 @@ TEST_F(MovesTest, TownButtonsSetLocationAndChooseTheTownsMusic) {
         const char* town;
         const char* firstPiece;
     } cases[] = {
-        {"cmddalmuth", "Dalmuth", "vrh1.mid"},      {"cmdosgaloth", "Osgaloth", "vrh4.mid"},
+        {"cmddalmuth", "Dalmuth", "vrh1.mid"},       {"cmdosgaloth", "Osgaloth", "vrh4.mid"},
         {"cmdperomatica", "Peromatica", "vrh7.mid"}, {"cmdpalleth", "Palleth", "vrh10.mid"},
-        {"cmdogrin", "Ogrin", "vrh18.mid"},         {"cmdtyrolia", "Tyrolia", "vrh14.mid"},
+        {"cmdogrin", "Ogrin", "vrh18.mid"},          {"cmdtyrolia", "Tyrolia", "vrh14.mid"},
         {"cmdstonecircle", "SCircle", "vrh22.mid"},
     };
     for (const Case& c : cases) {
@@ -142,8 +181,10 @@ TEST_F(MovesTest, TownButtonsSetLocationAndChooseTheTownsMusic) {
         EXPECT_EQ(G.Location, c.town);
         EXPECT_EQ(screen("Music").loaded() ? platform::screenAs<Music>("Music").Midi : "", c.firstPiece);
         // The town was built and shown while the town selection was still there, then it went.
-        EXPECT_EQ(screenLog(), (std::vector<std::string>{"load " + std::string(c.town) + " [Townselection]"}));
-        EXPECT_EQ(platform::screenAs<StandIn>(c.town).midiAtLoad, c.firstPiece) << "chosen before the town was built";
+        EXPECT_EQ(screenLog(),
+                  (std::vector<std::string>{"load " + std::string(c.town) + " [Townselection]"}));
+        EXPECT_EQ(platform::screenAs<StandIn>(c.town).midiAtLoad, c.firstPiece)
+            << "chosen before the town was built";
         EXPECT_FALSE(screen("Townselection").loaded());
         // The piece starts only once the click has been handled, 25 ms later.
         EXPECT_TRUE(sound().events.empty());
@@ -212,9 +253,12 @@ TEST_F(MovesTest, LeaveUnderworldGivesBackAQuarterOfTheClassMaximum) {
         int level;
         int hp;
     } cases[] = {
-        {"Knight", 4, 600}, {"Wizard", 4, 300}, {"Knight", 1, 150}, {"Wizard", 1, 75},
-        {"Peasant", 4, 1234},                    // no class: hit points stay
-        {"Knight", 20000000, kScaledMost},       // beyond what a saved game carries: held at its end
+        {"Knight", 4, 600},
+        {"Wizard", 4, 300},
+        {"Knight", 1, 150},
+        {"Wizard", 1, 75},
+        {"Peasant", 4, 1234},              // no class: hit points stay
+        {"Knight", 20000000, kScaledMost}, // beyond what a saved game carries: held at its end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(c.charType + std::string(" ") + std::to_string(c.level)));

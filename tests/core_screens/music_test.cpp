@@ -10,7 +10,7 @@ using Commands = std::vector<std::string>;
 namespace {
 
 class MusicTest : public CoreScreensTest {
-protected:
+  protected:
     Music& music() { return platform::screenAs<Music>("Music"); }
     Commands heard() { return sound().commandsOf("Music.midiplayer"); }
     // The files the device was asked to open, in order.
@@ -37,9 +37,9 @@ TEST_F(MusicTest, EachTownPlaysItsOwnPieces) {
         const char* first;
         const char* last;
     } cases[] = {
-        {"Dalmuth", "vrh1.mid", "vrh3.mid"},     {"Osgaloth", "vrh4.mid", "vrh6.mid"},
+        {"Dalmuth", "vrh1.mid", "vrh3.mid"},    {"Osgaloth", "vrh4.mid", "vrh6.mid"},
         {"Peromatica", "vrh7.mid", "vrh9.mid"}, {"Palleth", "vrh10.mid", "vrh13.mid"},
-        {"Tyrolia", "vrh14.mid", "vrh17.mid"},   {"Ogrin", "vrh18.mid", "vrh21.mid"},
+        {"Tyrolia", "vrh14.mid", "vrh17.mid"},  {"Ogrin", "vrh18.mid", "vrh21.mid"},
         {"SCircle", "vrh22.mid", "vrh24.mid"},
     };
     beginGame();
@@ -169,8 +169,10 @@ TEST_F(MusicTest, JukeboxButtons) {
         if (auto* o = dynamic_cast<platform::OptionButton*>(c)) order.push_back(o->caption());
     }
     std::vector<std::string> expected;
-    for (int piece = 1; piece <= 24; ++piece) expected.push_back("Play VRH" + std::to_string(piece));
-    for (const char* s : {"Stop", "Exit", "Repeat", "Off", "On"}) expected.push_back(s);
+    for (int piece = 1; piece <= 24; ++piece)
+        expected.push_back("Play VRH" + std::to_string(piece));
+    for (const char* s : {"Stop", "Exit", "Repeat", "Off", "On"})
+        expected.push_back(s);
     EXPECT_EQ(order, expected);
     // Row by row, three to a row.
     EXPECT_EQ(m.Command6.geometry().left, 216);

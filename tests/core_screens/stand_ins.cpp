@@ -8,8 +8,8 @@
 
 namespace {
 constexpr std::array<const char*, 15> kWatched = {
-    "Townselection", "Dalmuth", "Osgaloth", "Peromatica", "Palleth", "Ogrin", "Tyrolia", "SCircle",
-    "Battle", "Underworld", "Bank", "Quit", "Status", "Music", "Developer"};
+    "Townselection", "Dalmuth",    "Osgaloth", "Peromatica", "Palleth", "Ogrin", "Tyrolia",  "SCircle",
+    "Battle",        "Underworld", "Bank",     "Quit",       "Status",  "Music", "Developer"};
 } // namespace
 
 std::vector<std::string>& screenLog() {
@@ -20,7 +20,8 @@ std::vector<std::string>& screenLog() {
 std::string onView() {
     std::string out;
     for (const char* name : kWatched) {
-        if (platform::Form* f = platform::loadedScreen(name); f && f->visible()) out += (out.empty() ? "" : " ") + std::string(name);
+        if (platform::Form* f = platform::loadedScreen(name); f && f->visible())
+            out += (out.empty() ? "" : " ") + std::string(name);
     }
     return out;
 }
@@ -35,7 +36,9 @@ void StandIn::Form_Load() {
     if (showsItself) show();
 }
 
-void StandIn::Form_Unload() { screenLog().push_back("unload " + name()); }
+void StandIn::Form_Unload() {
+    screenLog().push_back("unload " + name());
+}
 
 BattleStandIn::BattleStandIn() : StandIn("Battle") {}
 

@@ -41,7 +41,7 @@ void registerScreensForTests();
 
 // The fixture of these tests: the screens registered, and a game begun in Location.
 class CoreScreensTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override;
     // A game as the title screen leaves it: a Knight or Wizard with the music and status
     // screens loaded and hidden.

@@ -10,7 +10,7 @@ using platform::screen;
 namespace {
 
 class StatusTest : public CoreScreensTest {
-protected:
+  protected:
     Status& sheet() { return platform::screenAs<Status>("Status"); }
 };
 
@@ -90,10 +90,15 @@ TEST_F(StatusTest, PlayClockCarries) {
         int h, m, s;
         int h2, m2, s2;
     } cases[] = {
-        {0, 0, 0, 0, 0, 1},     {0, 0, 59, 0, 1, 0},    {0, 59, 58, 0, 59, 59}, {0, 59, 59, 1, 0, 0},
-        {1, 59, 59, 2, 0, 0},   {0, 5, 75, 0, 5, 76},   // above 59 (developer screen): no carry, ever
-        {0, 75, 59, 0, 76, 0},  {0, 60, 10, 1, 0, 11},  // minutes at 60 carry even without a seconds carry
-        {kScaledMost, 59, 59, kScaledMost, 0, 0},        // the hours are held where a saved game holds them
+        {0, 0, 0, 0, 0, 1},
+        {0, 0, 59, 0, 1, 0},
+        {0, 59, 58, 0, 59, 59},
+        {0, 59, 59, 1, 0, 0},
+        {1, 59, 59, 2, 0, 0},
+        {0, 5, 75, 0, 5, 76}, // above 59 (developer screen): no carry, ever
+        {0, 75, 59, 0, 76, 0},
+        {0, 60, 10, 1, 0, 11},                    // minutes at 60 carry even without a seconds carry
+        {kScaledMost, 59, 59, kScaledMost, 0, 0}, // the hours are held where a saved game holds them
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase((testing::Message() << c.h << ":" << c.m << ":" << c.s).GetString()));
@@ -280,8 +285,8 @@ namespace {
 // Scripted boxes that look at the status sheet at the moment each box opens.
 struct PeekingBoxes : platform::ScriptedDialogs {
     std::function<void()> peek;
-    platform::MsgResult message(const std::string& text, platform::MsgButtons buttons, const std::string& title,
-                                platform::MsgIcon icon) override {
+    platform::MsgResult message(const std::string& text, platform::MsgButtons buttons,
+                                const std::string& title, platform::MsgIcon icon) override {
         peek();
         return ScriptedDialogs::message(text, buttons, title, icon);
     }

@@ -123,7 +123,8 @@ TEST_F(EditorsTest, EachFieldTakesAGoodValueAndKeepsItsValueOtherwise) {
         {"double quote", [](const Field& f) { return f.number ? "1\"2" : "Al\"x"; }, false, true},
         {"control character", [](const Field& f) { return f.number ? "1\t2" : "Al\tx"; }, false, true},
         {"longer than a saved game holds",
-         [](const Field& f) { return f.number ? std::optional<std::string>() : std::string(256, 'a'); }, false, true},
+         [](const Field& f) { return f.number ? std::optional<std::string>() : std::string(256, 'a'); },
+         false, true},
     };
     for (const Field& f : kFields) {
         for (const Answer& a : answers) {

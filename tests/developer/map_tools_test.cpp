@@ -195,5 +195,6 @@ TEST_F(MapToolsTest, NoToolChangesARowsLength) {
     addEnemies("Easy", "20");
     EXPECT_EQ(monsters(), 20);
     dev().mnukenemies.click();
-    for (int r = 0; r < kMapRows; ++r) EXPECT_EQ(mapRow(r).size(), r < 36 ? 46u : 0u) << "row " << r;
+    for (int r = 0; r < kMapRows; ++r)
+        EXPECT_EQ(mapRow(r).size(), r < 36 ? 46u : 0u) << "row " << r;
 }

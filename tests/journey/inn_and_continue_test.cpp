@@ -22,9 +22,10 @@ struct Journey {
     std::array<std::string, 51> Map;
 
     static Journey now() {
-        return {G.Location,     G.CharName, G.CharType,     G.SwordWord,      G.QuestItem, G.Char_X,
-                G.Char_Y,       G.HP,       G.Money,        G.LifePotions,    G.DeathFairies, G.Level,
-                G.Experience,   G.EnemiesKilled, G.Hours,  G.Minutes,        G.Seconds,   G.Map};
+        return {G.Location,     G.CharName, G.CharType,   G.SwordWord,     G.QuestItem,
+                G.Char_X,       G.Char_Y,   G.HP,         G.Money,         G.LifePotions,
+                G.DeathFairies, G.Level,    G.Experience, G.EnemiesKilled, G.Hours,
+                G.Minutes,      G.Seconds,  G.Map};
     }
     bool operator==(const Journey&) const = default;
 };
@@ -45,7 +46,8 @@ TEST_F(JourneyTest, ANightAtTheInnThenTheGameIsSavedAndContinuedInTheNextRun) {
 
     // The innkeeper's talk.
     boxes()
-        .yes("Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you can save your "
+        .yes("Hi! Welcome to Odelian's Inn. You can spend a night here to recover your health, or you can "
+             "save your "
              "game. Would you like to spend a night? It costs 500 coins.")
         .ok("Good Night!")
         .ok("Good Morning! Ok, maybe it's kinda hard to show night here, but you had a good sleep, no?")

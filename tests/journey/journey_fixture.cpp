@@ -13,7 +13,9 @@ void JourneyTest::SetUp() {
     registerGameScreens();
 }
 
-void JourneyTest::registerGameScreens() { ::registerGameScreens(); }
+void JourneyTest::registerGameScreens() {
+    ::registerGameScreens();
+}
 
 void JourneyTest::walkOutOfTheUnderworld() {
     Underworld& u = underworld();
@@ -26,7 +28,7 @@ void JourneyTest::walkOutOfTheUnderworld() {
     ASSERT_TRUE(u.cmdgo3.click());
     platform::scriptRandom({0.9});
     ASSERT_TRUE(u.lstmain.choose(7)); // the stone
-    boxes().ok(); // the great wind
+    boxes().ok();                     // the great wind
     ASSERT_TRUE(u.cmdleave.click());
 }
 
@@ -34,18 +36,21 @@ void JourneyTest::beginKnightGame(const std::string& name) {
     platform::Form& title = platform::screen("Introduction");
     title.show();
     boxes()
-        .input("BELORIN", "Type in the word that activates your magic sword. You were given this word in Farlumen.")
+        .input("BELORIN",
+               "Type in the word that activates your magic sword. You were given this word in Farlumen.")
         .ok("Supreme Knight Character Selected. Your sword is Gladonthard.");
     ASSERT_TRUE(title.button("Command2").click());
-    boxes().input(name, "What is your name?").ok("Your name is " + name + ". If you are displeased, begin your journey anew.");
+    boxes()
+        .input(name, "What is your name?")
+        .ok("Your name is " + name + ". If you are displeased, begin your journey anew.");
     ASSERT_TRUE(title.button("cmdstart").click());
     ASSERT_EQ(boxes().pending(), 0u);
 }
 
 TownScreen& JourneyTest::travelTo(const std::string& name) {
     static const std::pair<const char*, const char*> kButtons[] = {
-        {"Dalmuth", "cmddalmuth"},   {"Osgaloth", "cmdosgaloth"}, {"Peromatica", "cmdperomatica"},
-        {"Palleth", "cmdpalleth"},   {"Ogrin", "cmdogrin"},       {"Tyrolia", "cmdtyrolia"},
+        {"Dalmuth", "cmddalmuth"},     {"Osgaloth", "cmdosgaloth"}, {"Peromatica", "cmdperomatica"},
+        {"Palleth", "cmdpalleth"},     {"Ogrin", "cmdogrin"},       {"Tyrolia", "cmdtyrolia"},
         {"SCircle", "cmdstonecircle"},
     };
     platform::Form& towns = platform::screen("Townselection");
@@ -74,7 +79,8 @@ void JourneyTest::continueInNewRun(const std::string& file) {
 }
 
 void JourneyTest::walk(TownScreen& t, const std::string& keys) {
-    for (char k : keys) t.typeKey(k, true);
+    for (char k : keys)
+        t.typeKey(k, true);
 }
 
 void JourneyTest::clearMonsters(int firstRow, int lastRow, int firstColumn, int lastColumn) {

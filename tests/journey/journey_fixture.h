@@ -16,7 +16,7 @@
 #include <vector>
 
 class JourneyTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override;
 
     // The screens of the program.

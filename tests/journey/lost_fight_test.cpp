@@ -7,7 +7,7 @@
 namespace {
 
 class LostFightTest : public JourneyTest {
-protected:
+  protected:
     // A Knight in Dalmuth, one step west of a dragon on the road: the step east meets it,
     // and its first blow is more than a first-level Knight can take.
     TownScreen& meetTheDragon() {

@@ -87,10 +87,10 @@ TEST_F(JourneyTest, ANewKnightMeetsAMonsterInDalmuthBeatsItAndGoesBackToTheTown)
     walk(dalmuth, "6");
     EXPECT_EQ(G.Char_X, 8);
     EXPECT_FALSE(isLoaded("Battle"));
-    EXPECT_EQ(messages(), (std::vector<std::string>{
-                              "Supreme Knight Character Selected. Your sword is Gladonthard.",
-                              "Your name is Aster. If you are displeased, begin your journey anew.",
-                              "Enemy encountered!"}));
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"Supreme Knight Character Selected. Your sword is Gladonthard.",
+                                        "Your name is Aster. If you are displeased, begin your journey anew.",
+                                        "Enemy encountered!"}));
 }
 
 // Every town meets the battle alike: a wolf met on the first step from the start cell is
@@ -101,7 +101,7 @@ TEST_F(JourneyTest, InEveryTownAMonsterMetOnTheFirstStepIsBeatenAndGoBackReturns
         int firstPiece;
         int pieces;
     };
-    const Town towns[] = {{"Dalmuth", 1, 3}, {"Osgaloth", 4, 3}, {"Peromatica", 7, 3}, {"Palleth", 10, 4},
+    const Town towns[] = {{"Dalmuth", 1, 3},  {"Osgaloth", 4, 3}, {"Peromatica", 7, 3}, {"Palleth", 10, 4},
                           {"Tyrolia", 14, 4}, {"Ogrin", 18, 4},   {"SCircle", 22, 3}};
     struct Step {
         char key;
@@ -170,9 +170,9 @@ TEST_F(JourneyTest, ExperienceWonOnTheMapBecomesALevelAtTheNextFight) {
 
     dalmuth.typeKey('p');
     platform::advance(1000);
-    EXPECT_EQ(status.lblexperience.caption(), "Experience:" + std::to_string(G.Experience) +
-                                                  "  Experience to gain until Levelup: " +
-                                                  std::to_string(100 - G.Experience));
+    EXPECT_EQ(status.lblexperience.caption(),
+              "Experience:" + std::to_string(G.Experience) +
+                  "  Experience to gain until Levelup: " + std::to_string(100 - G.Experience));
     EXPECT_EQ(status.lbllevel.caption(), "Level:1");
     ASSERT_TRUE(status.cmdreturn.click());
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::int64_t clockSeconds() { return (static_cast<std::int64_t>(G.Hours) * 60 + G.Minutes) * 60 + G.Seconds; }
+std::int64_t clockSeconds() {
+    return (static_cast<std::int64_t>(G.Hours) * 60 + G.Minutes) * 60 + G.Seconds;
+}
 
 } // namespace
 
@@ -38,8 +40,8 @@ TEST_F(JourneyTest, TheStatusSheetFromATownAndBackWithThePlayClockRunningWhileIt
     EXPECT_EQ(townMusicCommands(), (std::vector<std::string>{"Open", "Play", "Close", "Open", "Play"}));
     EXPECT_TRUE(isPieceOf(lastTownPiece(), 1, 3)) << lastTownPiece();
     EXPECT_EQ(status.lbltime.caption(), "Time Elapsed: " + std::to_string(G.Hours) + " hours, " +
-                                            std::to_string(G.Minutes) + " minutes, " + std::to_string(G.Seconds) +
-                                            " seconds");
+                                            std::to_string(G.Minutes) + " minutes, " +
+                                            std::to_string(G.Seconds) + " seconds");
     EXPECT_EQ(status.lblhp.caption(), "HP:600");
     EXPECT_EQ(status.lblname.caption(), "Name:Aster");
     EXPECT_TRUE(status.cmdreturn.enabled());
@@ -104,7 +106,8 @@ TEST_F(JourneyTest, TheStatusWindowFromABattleAndReturnToBattleGoOnWithTheSameFi
     EXPECT_EQ(G.EnemyName, "Wolf");
     EXPECT_EQ(battle().txtmain.text(), battleLog);
     EXPECT_TRUE(battle().cmdslash.enabled());
-    EXPECT_EQ(battleMusicCommands(), (std::vector<std::string>{"Open", "Play"})) << "the fight's music plays on";
+    EXPECT_EQ(battleMusicCommands(), (std::vector<std::string>{"Open", "Play"}))
+        << "the fight's music plays on";
 
     slashUntilTheFightEnds();
     EXPECT_EQ(cellAt(3, 6), 'A');

@@ -10,7 +10,7 @@
 namespace {
 
 class EncounterTest : public MapTest {
-protected:
+  protected:
     // Dalmuth without monsters, the character on (10, 10) with ground around it.
     TownScreen& dalmuth() {
         TownScreen& t = enter("Dalmuth");
@@ -18,7 +18,8 @@ protected:
         G.Char_Y = 9;
         G.Char_X = 9;
         for (int r = 7; r <= 13; ++r)
-            for (int c = 7; c <= 13; ++c) setCell(r, c, 'A');
+            for (int c = 7; c <= 13; ++c)
+                setCell(r, c, 'A');
         return t;
     }
 };
@@ -26,11 +27,15 @@ protected:
 } // namespace
 
 TEST(MonsterLetters, NamesOfTheTwentyOneMonsters) {
-    const char* names[] = {"Big Lizard", "Golem", "Wolf", "Orc", "Skeleton", "Zombie", "Sword Wraith",
-                           "Nightwalker", "Haft", "Reaper", "Dragon", "Death Knight", "Chicken", "Peasant",
-                           "Priest", "Royal Guard", "Thief", "Elven Blade Warrior", "Heq", "Knight", "Wizard"};
-    for (int i = 0; i < 21; ++i) EXPECT_STREQ(monsterName(static_cast<char>('a' + i)), names[i]);
-    for (char c : std::string("vwxyzAZ0$\0")) EXPECT_EQ(monsterName(c), nullptr) << c;
+    const char* names[] = {
+        "Big Lizard",   "Golem",       "Wolf",   "Orc",         "Skeleton", "Zombie",
+        "Sword Wraith", "Nightwalker", "Haft",   "Reaper",      "Dragon",   "Death Knight",
+        "Chicken",      "Peasant",     "Priest", "Royal Guard", "Thief",    "Elven Blade Warrior",
+        "Heq",          "Knight",      "Wizard"};
+    for (int i = 0; i < 21; ++i)
+        EXPECT_STREQ(monsterName(static_cast<char>('a' + i)), names[i]);
+    for (char c : std::string("vwxyzAZ0$\0"))
+        EXPECT_EQ(monsterName(c), nullptr) << c;
 }
 
 // After the step the four neighbours are looked at up, left, down, right.
@@ -79,8 +84,8 @@ TEST_F(EncounterTest, OnlyTheFirstInOrderIsFoughtAndTheOthersStay) {
 // The scripted boxes, looking at the view at the moment a box is shown.
 struct PeekingDialogs : platform::ScriptedDialogs {
     std::function<void()> onMessage;
-    platform::MsgResult message(const std::string& text, platform::MsgButtons buttons, const std::string& title,
-                                platform::MsgIcon icon) override {
+    platform::MsgResult message(const std::string& text, platform::MsgButtons buttons,
+                                const std::string& title, platform::MsgIcon icon) override {
         if (onMessage) onMessage();
         return ScriptedDialogs::message(text, buttons, title, icon);
     }

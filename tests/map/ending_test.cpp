@@ -8,7 +8,8 @@
 namespace {
 
 void plainPictures(EndingVillage& v) {
-    for (const auto& p : v.view.sources()) p->setPicture(std::make_shared<platform::Image>(32, 32, colourOf(p->name())));
+    for (const auto& p : v.view.sources())
+        p->setPicture(std::make_shared<platform::Image>(32, 32, colourOf(p->name())));
 }
 
 } // namespace
@@ -22,7 +23,8 @@ TEST(EndingVillageRows, TheVillageAsTheEndingWritesIt) {
     EXPECT_EQ(table.size(), 42u);
     for (char c : std::string("!@#$%^AZ123456789abcdefghijklmnopqrstuvwxy")) {
         bool found = false;
-        for (const LetterPicture& lp : table) found = found || lp.letter == c;
+        for (const LetterPicture& lp : table)
+            found = found || lp.letter == c;
         EXPECT_TRUE(found) << c;
     }
 }

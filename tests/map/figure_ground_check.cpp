@@ -1,6 +1,5 @@
 #include "figure_ground_check.h"
 
-
 #include "core/game_state.h"
 
 #include <algorithm>
@@ -13,8 +12,12 @@ using platform::Image;
 
 constexpr int kCell = 32;
 
-bool opaque(std::uint32_t p) { return (p >> 24) == 0xFF; }
-bool clear(std::uint32_t p) { return (p >> 24) == 0; }
+bool opaque(std::uint32_t p) {
+    return (p >> 24) == 0xFF;
+}
+bool clear(std::uint32_t p) {
+    return (p >> 24) == 0;
+}
 
 bool seeThrough(const Image& img) {
     return std::any_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return !opaque(p); });
@@ -22,8 +25,10 @@ bool seeThrough(const Image& img) {
 
 // "Imggrass3" -> "imggrass": the ground a picture shows, whatever its variant.
 std::string kindOf(std::string name) {
-    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
+        name.pop_back();
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
 }
 
@@ -56,7 +61,8 @@ std::set<std::string> groundsAround(const ViewedScreen& s, int row, int column) 
             }
         }
     }
-    if (kinds.empty() && !s.groundLetters.empty()) kinds.insert(kindOf(pictureName(s.view, s.groundLetters[0])));
+    if (kinds.empty() && !s.groundLetters.empty())
+        kinds.insert(kindOf(pictureName(s.view, s.groundLetters[0])));
     return kinds;
 }
 
@@ -86,8 +92,9 @@ std::vector<std::string> figureGroundFaults(const ViewedScreen& s) {
             const bool centre = vx == 0 && vy == 0;
             const Image* top = centre ? sprite(s.view) : nullptr;
             if (!seeThrough(*figure) && !top) continue;
-            const std::string where = s.form.name() + " (" + std::to_string(row) + ", " + std::to_string(column) +
-                                      ") '" + std::string(1, letter) + "' " + box->name();
+            const std::string where = s.form.name() + " (" + std::to_string(row) + ", " +
+                                      std::to_string(column) + ") '" + std::string(1, letter) + "' " +
+                                      box->name();
             // The pixels where every layer is see-through: what the cell stands on.
             std::vector<std::pair<int, std::uint32_t>> shown;
             bool figureKept = true;
@@ -96,9 +103,12 @@ std::vector<std::string> figureGroundFaults(const ViewedScreen& s) {
                     const std::uint32_t got = s.form.surface().at((vx + 3) * kCell + x, (vy + 3) * kCell + y);
                     const std::uint32_t over = top ? top->at(x, y) : 0;
                     const std::uint32_t own = figure->at(x, y);
-                    if (opaque(over)) figureKept &= got == over;
-                    else if (clear(over) && opaque(own)) figureKept &= got == own;
-                    else if (clear(over) && clear(own)) shown.emplace_back(y * kCell + x, got);
+                    if (opaque(over))
+                        figureKept &= got == over;
+                    else if (clear(over) && opaque(own))
+                        figureKept &= got == own;
+                    else if (clear(over) && clear(own))
+                        shown.emplace_back(y * kCell + x, got);
                 }
             }
             if (!figureKept) faults.push_back(where + ": the figure is not drawn whole");
@@ -117,8 +127,9 @@ std::vector<std::string> figureGroundFaults(const ViewedScreen& s) {
                 continue;
             }
             // The character stands on its cell's own ground picture.
-            const std::set<std::string> allowed = seeThrough(*figure) ? groundsAround(s, row, column)
-                                                                      : std::set<std::string>{kindOf(box->name())};
+            const std::set<std::string> allowed = seeThrough(*figure)
+                                                      ? groundsAround(s, row, column)
+                                                      : std::set<std::string>{kindOf(box->name())};
             if (!allowed.count(kindOf(matched))) faults.push_back(where + " stands on " + matched);
         }
     }

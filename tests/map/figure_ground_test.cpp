@@ -14,7 +14,7 @@
 namespace {
 
 class FigureGroundTest : public MapTest {
-protected:
+  protected:
     // Draws views over the whole of the town's rows, twice, so that every cell is seen once off
     // the centre, and notes every figure that stands on another ground.
     void lookEverywhere(TownScreen& t) {
@@ -33,7 +33,8 @@ protected:
     // The view drawn from the map as it is, and read back.
     void look(TownScreen& t) {
         t.Draw_Position();
-        for (std::string& f : figureGroundFaults(t)) faults.push_back(std::move(f));
+        for (std::string& f : figureGroundFaults(t))
+            faults.push_back(std::move(f));
     }
     // Puts the character two cells left of the cell, so the view shows it, and looks.
     void lookAt(TownScreen& t, int row, int column) {
@@ -42,7 +43,8 @@ protected:
         look(t);
     }
     void expectNoFaults() {
-        for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+        for (std::size_t i = 0; i < faults.size() && i < 20; ++i)
+            ADD_FAILURE() << faults[i];
         EXPECT_EQ(faults.size(), 0u);
     }
 
@@ -136,7 +138,8 @@ TEST_F(FigureGroundTest, FollowersAndTheCharacterAtEachStep) {
         t.I_X = static_cast<std::int16_t>(e.column);
         for (char key : std::string(e.walk)) {
             t.typeKey(key, true);
-            for (std::string& f : figureGroundFaults(t)) faults.push_back(std::move(f));
+            for (std::string& f : figureGroundFaults(t))
+                faults.push_back(std::move(f));
         }
         t.unload();
     }
@@ -163,7 +166,8 @@ TEST_F(FigureGroundTest, TheEndingsCastOnTheGrass) {
 // can stand them on any ground: a picture with a ground of its own would hide the cell's.
 TEST_F(FigureGroundTest, ThePicturesOfFiguresCarryNoGround) {
     std::vector<std::pair<std::string, std::vector<LetterPicture>>> screens;
-    for (const TownData* data : allTowns()) screens.push_back({data->name, data->letters});
+    for (const TownData* data : allTowns())
+        screens.push_back({data->name, data->letters});
     screens.push_back({"Ending", EndingVillage::letters()});
     const std::string standing = "!@#$%^&";
     for (const auto& [screen, letters] : screens) {
@@ -177,8 +181,8 @@ TEST_F(FigureGroundTest, ThePicturesOfFiguresCarryNoGround) {
             const platform::ImagePtr img = platform::findPicture(screen, name);
             ASSERT_TRUE(img) << screen << " " << name;
             const int w = img->width - 1, h = img->height - 1;
-            const bool cornerClear = !(img->at(0, 0) >> 24) || !(img->at(w, 0) >> 24) || !(img->at(0, h) >> 24) ||
-                                     !(img->at(w, h) >> 24);
+            const bool cornerClear = !(img->at(0, 0) >> 24) || !(img->at(w, 0) >> 24) ||
+                                     !(img->at(0, h) >> 24) || !(img->at(w, h) >> 24);
             EXPECT_TRUE(cornerClear) << screen << " '" << lp.letter << "' " << name;
         }
     }

@@ -7,7 +7,7 @@
 namespace {
 
 class FiguresTest : public MapTest {
-protected:
+  protected:
     TownScreen& quietTown(const std::string& name) {
         TownScreen& t = enter(name);
         clearMonsters();
@@ -62,7 +62,8 @@ TEST_F(FiguresTest, WindTokenRunsWhileHiddenAndOnlyOverGround) {
     // Apart from the token's own cell the map holds what it held.
     int differ = 0;
     for (int r = 0; r <= 35; ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c) differ += G.Map[r][c] != rows[r][c];
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            differ += G.Map[r][c] != rows[r][c];
     EXPECT_EQ(differ, 1);
     // Shown again, the view has the token where the map has it.
     G.Char_X = t.I_X - 1;
@@ -75,7 +76,8 @@ TEST_F(FiguresTest, WindTokenHemmedInWaitsInsteadOfLooping) {
     TownScreen& t = quietTown("Peromatica");
     // The token on (26, 10) with walls on all four sides.
     setCell(26, 10, 'Q');
-    for (auto [r, c] : {std::pair{25, 10}, std::pair{27, 10}, std::pair{26, 9}, std::pair{26, 11}}) setCell(r, c, 'W');
+    for (auto [r, c] : {std::pair{25, 10}, std::pair{27, 10}, std::pair{26, 9}, std::pair{26, 11}})
+        setCell(r, c, 'W');
     t.I_X = 9;
     t.I_Y = 25;
     t.I_Previous = "A";
@@ -92,7 +94,8 @@ TEST_F(FiguresTest, WindTokenHemmedInWaitsInsteadOfLooping) {
 }
 
 TEST_F(FiguresTest, ContinuedGameRestartsTheTokenFromItsLetter) {
-    for (int r = 0; r <= 35; ++r) G.Map[r] = peromaticaData().rows[r];
+    for (int r = 0; r <= 35; ++r)
+        G.Map[r] = peromaticaData().rows[r];
     setCell(25, 30, 'Q');
     G.QuestItem = "Get Token";
     TownScreen& t = continueIn("Peromatica");
@@ -383,7 +386,8 @@ TEST_F(FiguresTest, FollowerNeverLeavesTheMap) {
     EXPECT_EQ(cellAt(10, 46), '2') << "the follower waits on the map";
     EXPECT_EQ(t.I_X, 46);
     EXPECT_EQ(countLetters("2", 0, 35), 2); // the follower and the villager of the fresh map
-    for (char k : std::string("444")) t.typeKey(k); // back over the follower's cell
+    for (char k : std::string("444"))
+        t.typeKey(k); // back over the follower's cell
     EXPECT_EQ(G.Char_X + 1, 45);
     EXPECT_EQ(cellAt(10, 46), '2');
     t.typeKey('4');
@@ -396,7 +400,8 @@ TEST_F(FiguresTest, FollowerNeverLeavesTheMap) {
 // A game saved during an escort holds no follower place: the follower is found by its letter
 // on the map and goes on from there, leaving ground where it stood.
 TEST_F(FiguresTest, ContinuedEscortRecoversTheFollowerFromTheMap) {
-    for (int r = 0; r <= 35; ++r) G.Map[r] = pallethData().rows[r];
+    for (int r = 0; r <= 35; ++r)
+        G.Map[r] = pallethData().rows[r];
     setCell(3, 7, 'D');
     setCell(5, 10, '2'); // where the follower stood when the game was saved
     G.Char_Y = 4;
@@ -416,7 +421,8 @@ TEST_F(FiguresTest, ContinuedEscortRecoversTheFollowerFromTheMap) {
     // With no follower on the map (the weightlifter talked to, the game saved before a
     // step), the follower starts behind the character and nothing else is written.
     t.unload();
-    for (int r = 0; r <= 35; ++r) G.Map[r] = ogrinData().rows[r];
+    for (int r = 0; r <= 35; ++r)
+        G.Map[r] = ogrinData().rows[r];
     setCell(26, 7, 'C');
     G.Char_Y = 26;
     G.Char_X = 6;
@@ -428,13 +434,15 @@ TEST_F(FiguresTest, ContinuedEscortRecoversTheFollowerFromTheMap) {
     o.typeKey('2');
     int differ = 0;
     for (int r = 0; r < kMapRows; ++r)
-        for (std::size_t c = 0; c < before[r].size(); ++c) differ += G.Map[r][c] != before[r][c];
+        for (std::size_t c = 0; c < before[r].size(); ++c)
+            differ += G.Map[r][c] != before[r][c];
     EXPECT_EQ(differ, 1);
     EXPECT_EQ(cellAt(27, 7), '6');
 }
 
 TEST_F(FiguresTest, ContinuedGameLeavesAWalkingGateGuardWhereItStands) {
-    for (int r = 0; r <= 35; ++r) G.Map[r] = tyroliaData().rows[r];
+    for (int r = 0; r <= 35; ++r)
+        G.Map[r] = tyroliaData().rows[r];
     setCell(21, 22, 'A');
     setCell(19, 22, '$');
     G.QuestItem = "Talk King";

@@ -12,7 +12,7 @@
 namespace {
 
 class GameRoadTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         registerCoreScreens();

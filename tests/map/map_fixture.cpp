@@ -4,7 +4,8 @@
 
 std::uint32_t colourOf(const std::string& pictureName) {
     std::uint32_t h = 2166136261u;
-    for (char c : pictureName) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (char c : pictureName)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     if (pictureName == "imgblack") return platform::kBlack;
     return 0xFF000000u | (h & 0x00FFFFFFu) | 0x00010101u; // never plain black
 }
@@ -40,7 +41,8 @@ void MapTest::usePlainPictures(TownScreen& t) {
         auto img = std::make_shared<platform::Image>(32, 32, colourOf(name));
         if (name == "ImgKLG" || name == "ImgKRG" || name == "ImgWLG" || name == "ImgWRG") {
             for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 16; ++x) img->at(x, y) = 0x00000000u;
+                for (int x = 0; x < 16; ++x)
+                    img->at(x, y) = 0x00000000u;
         }
         p->setPicture(img);
     }

@@ -15,7 +15,7 @@
 
 // Registered as "Battle": only its set-up timer, which records that it was switched on.
 class BattleStandIn : public platform::Form {
-public:
+  public:
     BattleStandIn() : Form("Battle") {
         tmrbattle.onTimer = [this] {
             ++setUps;
@@ -28,11 +28,11 @@ public:
 
 // The ending screen as far as its village goes.
 class EndingStandIn : public platform::Form {
-public:
+  public:
     EndingStandIn() : Form("Ending") {}
     EndingVillage village{this};
 
-protected:
+  protected:
     void design() override {
         setCaption("The End");
         setClientSize(640, 400);
@@ -42,7 +42,7 @@ protected:
 };
 
 class StatusStandIn : public platform::Form {
-public:
+  public:
     StatusStandIn() : Form("Status") {}
 };
 
@@ -50,7 +50,7 @@ public:
 std::uint32_t colourOf(const std::string& pictureName);
 
 class MapTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override;
 
     // Enters the town as its town button does: Location, then the screen's load.

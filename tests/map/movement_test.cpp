@@ -10,7 +10,7 @@
 namespace {
 
 class MovementTest : public MapTest {
-protected:
+  protected:
     // A town with no monsters, the character on (row, column).
     TownScreen& standIn(const std::string& name, int row, int column) {
         TownScreen& t = enter(name);
@@ -22,7 +22,8 @@ protected:
     // Open ground in the 5 by 5 cells around the character.
     static void openGround() {
         for (int r = G.Char_Y - 1; r <= G.Char_Y + 3; ++r)
-            for (int c = G.Char_X - 1; c <= G.Char_X + 3; ++c) setCell(r, c, 'A');
+            for (int c = G.Char_X - 1; c <= G.Char_X + 3; ++c)
+                setCell(r, c, 'A');
     }
     // Puts the letter above the character and tries to step onto it.
     bool stepsUpOnto(TownScreen& t, char letter) {
@@ -43,7 +44,7 @@ protected:
 TEST_F(MovementTest, EachTownPassesItsOwnLetters) {
     const std::pair<const char*, const char*> towns[] = {
         {"Dalmuth", "ABCDR"}, {"Osgaloth", "ABCDFLRN"}, {"Peromatica", "ABCDER"}, {"Palleth", "ABCDHR"},
-        {"Tyrolia", "ABCDR"}, {"SCircle", "AEH"},        {"Ogrin", "ABCDR"},
+        {"Tyrolia", "ABCDR"}, {"SCircle", "AEH"},       {"Ogrin", "ABCDR"},
     };
     const std::string all = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!@#$%^abcdefghijklmnopqrstuvwxyz";
     for (const auto& [name, passable] : towns) {
@@ -54,7 +55,8 @@ TEST_F(MovementTest, EachTownPassesItsOwnLetters) {
             EXPECT_EQ(stepsUpOnto(t, c), expected) << name << " '" << c << "'";
         }
         G.WalkThroughWalls = true;
-        for (char c : std::string("WZ7Gq")) EXPECT_TRUE(stepsUpOnto(t, c)) << name << " through '" << c << "'";
+        for (char c : std::string("WZ7Gq"))
+            EXPECT_TRUE(stepsUpOnto(t, c)) << name << " through '" << c << "'";
         G.WalkThroughWalls = false;
     }
 }
@@ -66,7 +68,7 @@ TEST_F(MovementTest, DigitKeysOfBothRowsStepAndTurn) {
         int dx, dy, facing, side;
     };
     const Case cases[] = {
-        {'8', false, 0, -1, 2, 3}, {'2', true, 0, 1, 1, 3}, {'4', true, -1, 0, 3, 3},
+        {'8', false, 0, -1, 2, 3}, {'2', true, 0, 1, 1, 3},  {'4', true, -1, 0, 3, 3},
         {'6', false, 1, 0, 4, 4},  {'8', true, 0, -1, 2, 4}, {'4', false, -1, 0, 3, 3},
     };
     TownScreen& t = standIn("Dalmuth", 10, 10);
@@ -88,7 +90,8 @@ TEST_F(MovementTest, OtherKeysAndBlockedStepsChangeNothing) {
     usePlainPictures(t);
     t.drawImage(platform::Image(224, 224, 0xFF00FF00u), 0, 0);
     const auto map = G.Map;
-    for (char key : std::string("5793qQxX \r8")) t.typeKey(key);
+    for (char key : std::string("5793qQxX \r8"))
+        t.typeKey(key);
     EXPECT_EQ(G.Char_X, 9);
     EXPECT_EQ(G.Char_Y, 9);
     EXPECT_EQ(G.Facing, 4);
@@ -123,7 +126,8 @@ TEST_F(MovementTest, WalkingThroughWallsStaysOnTheMapsRows) {
         int times;
         int row, column; // where the character stands afterwards
     };
-    const Walk walks[] = {{'8', 6, 0, 4}, {'4', 6, 0, 1}, {'6', 60, 0, 61}, {'2', 70, 50, 61}, {'4', 70, 50, 1}};
+    const Walk walks[] = {
+        {'8', 6, 0, 4}, {'4', 6, 0, 1}, {'6', 60, 0, 61}, {'2', 70, 50, 61}, {'4', 70, 50, 1}};
     for (const Walk& w : walks) {
         for (int i = 0; i < w.times; ++i) {
             t.typeKey(w.key);
@@ -137,7 +141,9 @@ TEST_F(MovementTest, WalkingThroughWallsStaysOnTheMapsRows) {
     for (int r = 0; r < kMapRows; ++r) {
         ASSERT_EQ(G.Map[r].size(), map[r].size()) << r;
         for (std::size_t c = 0; c < map[r].size(); ++c)
-            if (G.Map[r][c] != map[r][c]) { EXPECT_EQ(G.Map[r][c], 'A') << r << ", " << c + 1; }
+            if (G.Map[r][c] != map[r][c]) {
+                EXPECT_EQ(G.Map[r][c], 'A') << r << ", " << c + 1;
+            }
     }
     EXPECT_FALSE(battle().loaded());
 }
@@ -155,11 +161,14 @@ TEST_F(MovementTest, AtTheEndsOfTheNumberRangeNothingIsReadOrWritten) {
         for (std::int32_t y : ends) {
             G.Char_X = x;
             G.Char_Y = y;
-            for (char key : std::string("8246ft")) t.typeKey(key);
+            for (char key : std::string("8246ft"))
+                t.typeKey(key);
             t.Draw_Position();
             for (int vy = -3; vy <= 3; ++vy)
                 for (int vx = -3; vx <= 3; ++vx)
-                    if (vx || vy) { EXPECT_EQ(cellColour(t, vx, vy), platform::kBlack) << x << ", " << y; }
+                    if (vx || vy) {
+                        EXPECT_EQ(cellColour(t, vx, vy), platform::kBlack) << x << ", " << y;
+                    }
         }
     }
     EXPECT_EQ(G.Map, map);
@@ -191,12 +200,14 @@ TEST_F(MovementTest, TalkCountsEntriesAndClearsTheLogAtSeven) {
     };
     setTownQuestHooks("Palleth", hooks);
     TownScreen& t = standIn("Palleth", 4, 7); // below the young fighter
-    for (int i = 0; i < 7; ++i) t.typeKey(i % 2 ? 't' : 'T');
+    for (int i = 0; i < 7; ++i)
+        t.typeKey(i % 2 ? 't' : 'T');
     EXPECT_EQ(talks, 7);
     EXPECT_EQ(t.Mtextclear, 7);
     std::string line = "The young fighter nods.\r\n\r\n";
     std::string seven;
-    for (int i = 0; i < 7; ++i) seven += line;
+    for (int i = 0; i < 7; ++i)
+        seven += line;
     EXPECT_EQ(t.TxtText.text(), seven);
     EXPECT_EQ(t.TxtText.caret(), seven.size());
     t.typeKey('t');
@@ -240,17 +251,20 @@ TEST_F(MovementTest, StoneCircleDarkPathOpensByStageAndDirection) {
         bool allowed;
     };
     const Case cases[] = {
-        {"Black", '8', true},         {"Black", '2', true},          {"Black", '4', true},
-        {"Black", '6', true},         {"Fight Eretharr", '8', true}, {"Fight Eretharr", '2', true},
-        {"Fight Eretharr", '4', false}, {"Fight Eretharr", '6', false}, {"Talk Guide", '2', false},
-        {"", '8', false},             {"black", '6', false},
+        {"Black", '8', true},           {"Black", '2', true},
+        {"Black", '4', true},           {"Black", '6', true},
+        {"Fight Eretharr", '8', true},  {"Fight Eretharr", '2', true},
+        {"Fight Eretharr", '4', false}, {"Fight Eretharr", '6', false},
+        {"Talk Guide", '2', false},     {"", '8', false},
+        {"black", '6', false},
     };
     TownScreen& t = standIn("SCircle", 10, 6);
     for (const Case& c : cases) {
         G.QuestItem = c.stage;
         G.Char_X = 5;
         G.Char_Y = 9;
-        for (auto [r, col] : {std::pair{9, 6}, std::pair{11, 6}, std::pair{10, 5}, std::pair{10, 7}}) setCell(r, col, 'F');
+        for (auto [r, col] : {std::pair{9, 6}, std::pair{11, 6}, std::pair{10, 5}, std::pair{10, 7}})
+            setCell(r, col, 'F');
         t.typeKey(c.key);
         const bool moved = G.Char_X != 5 || G.Char_Y != 9;
         EXPECT_EQ(moved, c.allowed) << c.stage << " " << c.key;
@@ -258,8 +272,9 @@ TEST_F(MovementTest, StoneCircleDarkPathOpensByStageAndDirection) {
 }
 
 TEST_F(MovementTest, StoneCircleRingMessageOnlyOnAStepUpOntoTheAncientFloor) {
-    const std::string ring = "You realize you have stepped into the an ancient realm bounded by Stones. This must be "
-                             "the vortex to Polyform!\r\n\r\n";
+    const std::string ring =
+        "You realize you have stepped into the an ancient realm bounded by Stones. This must be "
+        "the vortex to Polyform!\r\n\r\n";
     TownScreen& t = standIn("SCircle", 6, 14); // where the Dragon stood, beaten
     t.typeKey('8');
     EXPECT_EQ(G.Char_Y, 4);
@@ -287,7 +302,8 @@ TEST_F(MovementTest, OgrinIgnoresEveryKeyDuringATrainingAndTyroliaDoesNot) {
     G.ForgePath = true;
     setCell(9, 10, 'W');
     o.ATraining = true;
-    for (char k : std::string("8246tTpPfF")) o.typeKey(k, true);
+    for (char k : std::string("8246tTpPfF"))
+        o.typeKey(k, true);
     EXPECT_EQ(G.Char_X, 9);
     EXPECT_EQ(G.Char_Y, 9);
     EXPECT_EQ(talks, 0);

@@ -32,7 +32,8 @@ std::vector<std::pair<int, int>> changedCells(const TownData& t) {
 
 std::string classLetters(const TownData& t) {
     std::string letters;
-    for (const MonsterGroup& g : t.monsters) letters += monsterClass(g.difficulty);
+    for (const MonsterGroup& g : t.monsters)
+        letters += monsterClass(g.difficulty);
     return letters;
 }
 
@@ -40,13 +41,20 @@ std::string classLetters(const TownData& t) {
 
 TEST_F(MapTest, PlacerDrawsOnlyTheLettersOfItsClass) {
     const std::pair<const char*, const char*> classes[] = {
-        {"Easy", "abc"},    {"Normal", "def"}, {"Strong", "ghi"},           {"Deadly", "jkl"},
-        {"WOther", "mnq"},  {"HOther", "op"},  {"Renegade Soldiers", "rstu"},
+        {"Easy", "abc"},
+        {"Normal", "def"},
+        {"Strong", "ghi"},
+        {"Deadly", "jkl"},
+        {"WOther", "mnq"},
+        {"HOther", "op"},
+        {"Renegade Soldiers", "rstu"},
     };
     for (const auto& [difficulty, letters] : classes) {
-        for (int r = 0; r <= 35; ++r) G.Map[r] = std::string(46, 'B');
+        for (int r = 0; r <= 35; ++r)
+            G.Map[r] = std::string(46, 'B');
         G.Difficulty = difficulty;
-        for (int i = 0; i < 200; ++i) Add_Enemy();
+        for (int i = 0; i < 200; ++i)
+            Add_Enemy();
         std::set<char> seen;
         int placed = 0;
         for (int r = 0; r <= 35; ++r) {
@@ -65,10 +73,12 @@ TEST_F(MapTest, PlacerDrawsOnlyTheLettersOfItsClass) {
 
 TEST_F(MapTest, PlacerWithAnUnknownClassWritesNothing) {
     for (const char* difficulty : {"easy", "", "Easy ", "Ogrin"}) {
-        for (int r = 0; r <= 35; ++r) G.Map[r] = std::string(46, 'C');
+        for (int r = 0; r <= 35; ++r)
+            G.Map[r] = std::string(46, 'C');
         const auto map = G.Map;
         G.Difficulty = difficulty;
-        for (int i = 0; i < 20; ++i) Add_Enemy();
+        for (int i = 0; i < 20; ++i)
+            Add_Enemy();
         EXPECT_EQ(G.Map, map) << "'" << difficulty << "'";
     }
 }
@@ -78,13 +88,15 @@ TEST_F(MapTest, PlacerWithAnUnknownClassWritesNothing) {
 TEST_F(MapTest, PlacerEndsOnMapsWithFewOrNoGroundCells) {
     G.Difficulty = "Deadly";
     Add_Enemy(); // every row unset
-    for (const std::string& row : G.Map) EXPECT_TRUE(row.empty());
+    for (const std::string& row : G.Map)
+        EXPECT_TRUE(row.empty());
 
-    for (int r = 0; r <= 50; ++r) G.Map[r] = std::string(46, 'Z');
+    for (int r = 0; r <= 50; ++r)
+        G.Map[r] = std::string(46, 'Z');
     G.Map[20][9] = 'D';
-    G.Map[36][5] = 'A';          // below the searched rows
+    G.Map[36][5] = 'A'; // below the searched rows
     G.Map[1] = std::string(30, 'Z');
-    G.Map[10][39] = 'A';         // beyond the width of row 1
+    G.Map[10][39] = 'A'; // beyond the width of row 1
     const auto before = G.Map;
     Add_Enemy();
     EXPECT_TRUE(G.Map[20][9] >= 'j' && G.Map[20][9] <= 'l') << G.Map[20][9];
@@ -99,7 +111,8 @@ TEST_F(MapTest, PlacerFavoursNoGroundCell) {
     G.Difficulty = "Easy";
     int first = 0, second = 0;
     for (int i = 0; i < 400; ++i) {
-        for (int r = 0; r <= 35; ++r) G.Map[r] = std::string(46, 'W');
+        for (int r = 0; r <= 35; ++r)
+            G.Map[r] = std::string(46, 'W');
         G.Map[5][10] = 'A';
         G.Map[30][40] = 'C';
         Add_Enemy();
@@ -112,8 +125,8 @@ TEST_F(MapTest, PlacerFavoursNoGroundCell) {
 }
 
 TEST_F(MapTest, FreshTownsPlaceTheirMonstersOnGround) {
-    const std::map<std::string, int> placed = {{"Dalmuth", 20},    {"Osgaloth", 27}, {"Peromatica", 46},
-                                               {"Palleth", 46},    {"Tyrolia", 57},  {"Ogrin", 57}};
+    const std::map<std::string, int> placed = {{"Dalmuth", 20}, {"Osgaloth", 27}, {"Peromatica", 46},
+                                               {"Palleth", 46}, {"Tyrolia", 57},  {"Ogrin", 57}};
     for (const auto& [name, count] : placed) {
         const TownData& t = *townData(name);
         TownScreen& s = enter(name);
@@ -142,7 +155,8 @@ TEST_F(MapTest, FreshTownsPlaceTheirMonstersOnGround) {
 TEST_F(MapTest, StoneCirclePlacesInTheRowsItFinds) {
     enter("SCircle");
     EXPECT_EQ(changedCells(scircleData()).size(), 26u);
-    for (int r = 23; r <= 50; ++r) EXPECT_TRUE(G.Map[r].empty());
+    for (int r = 23; r <= 50; ++r)
+        EXPECT_TRUE(G.Map[r].empty());
     EXPECT_EQ(G.Char_X, 10);
     EXPECT_EQ(G.Char_Y, 9);
 
@@ -153,7 +167,8 @@ TEST_F(MapTest, StoneCirclePlacesInTheRowsItFinds) {
     enter("SCircle");
     int below = 0;
     for (int r = 23; r <= 35; ++r)
-        for (std::size_t c = 0; c < G.Map[r].size(); ++c) below += G.Map[r][c] != dalmuthLow[r][c];
+        for (std::size_t c = 0; c < G.Map[r].size(); ++c)
+            below += G.Map[r][c] != dalmuthLow[r][c];
     EXPECT_EQ(static_cast<int>(changedCells(scircleData()).size()) + below, 26);
     EXPECT_GT(below, 0);
 }
@@ -231,7 +246,8 @@ TEST_F(MapTest, ContinuedGameInEveryTown) {
     for (const Case& c : cases) {
         resetGameState();
         G.CharType = "Knight";
-        for (int r = 0; r <= 50; ++r) G.Map[r] = std::string(40 + r % 7, static_cast<char>('A' + r % 4));
+        for (int r = 0; r <= 50; ++r)
+            G.Map[r] = std::string(40 + r % 7, static_cast<char>('A' + r % 4));
         G.Map[7][5] = 'q';
         G.Char_X = 12;
         G.Char_Y = 17;
@@ -253,8 +269,11 @@ TEST_F(MapTest, ContinuedGameInEveryTown) {
         for (const auto& item : s.items)
             if (item->visible()) visible.push_back(item->name());
         if (s.lblfind && s.lblfind->visible()) visible.insert(visible.begin(), "lblfind");
-        EXPECT_EQ(visible, std::vector<std::string>(c.shown.begin(), c.shown.end())) << c.town << " " << c.stage;
-        if (s.tmrmover) { EXPECT_FALSE(s.tmrmover->on()) << c.town; }
+        EXPECT_EQ(visible, std::vector<std::string>(c.shown.begin(), c.shown.end()))
+            << c.town << " " << c.stage;
+        if (s.tmrmover) {
+            EXPECT_FALSE(s.tmrmover->on()) << c.town;
+        }
         s.unload();
     }
 }
@@ -274,8 +293,10 @@ TEST_F(MapTest, ContinuedStoneCircleCountsItsOpenedGates) {
         {{{3, 23}, {5, 33}, {6, 28}, {8, 23}, {12, 28}, {12, 39}}, 6},
     };
     for (const Case& c : cases) {
-        for (int r = 0; r <= 22; ++r) G.Map[r] = scircleData().rows[r];
-        for (auto [row, column] : c.opened) setCell(row, column, 'E');
+        for (int r = 0; r <= 22; ++r)
+            G.Map[r] = scircleData().rows[r];
+        for (auto [row, column] : c.opened)
+            setCell(row, column, 'E');
         setCell(10, 5, 'G'); // a "G" elsewhere is no gate
         G.Char_X = 10;
         G.Char_Y = 9;
@@ -325,9 +346,11 @@ TEST_F(MapTest, LoadResetsOnlyTheScreensCounters) {
 // circle writes rows 0 to 22 only, and the ending's village rows 0 to 9.
 TEST_F(MapTest, EveryTownBuiltOverAnotherHasItsOwnShape) {
     for (const TownData* t : allTowns()) {
-        for (const char* row : t->rows) EXPECT_LE(std::string(row).size(), kSavedRowMost) << t->name;
+        for (const char* row : t->rows)
+            EXPECT_LE(std::string(row).size(), kSavedRowMost) << t->name;
     }
-    for (const std::string& row : EndingVillage::rows()) EXPECT_LE(row.size(), kSavedRowMost);
+    for (const std::string& row : EndingVillage::rows())
+        EXPECT_LE(row.size(), kSavedRowMost);
     for (const char* before : {"Tyrolia", "Dalmuth"}) {
         for (const TownData* t : allTowns()) {
             SCOPED_TRACE(startCase(std::string(t->name) + " after " + before));

@@ -16,7 +16,7 @@ struct Update {
 
 // A window that only notes the updates the screen asks of it.
 class CountingView : public platform::FormView {
-public:
+  public:
     explicit CountingView(std::vector<Update>& updates) : updates_(updates) {}
     void shown() override {}
     void hidden() override {}
@@ -28,13 +28,13 @@ public:
     void closed() override {}
     bool reopen() override { return false; }
 
-private:
+  private:
     std::vector<Update>& updates_;
 };
 
 // The headless back end's clock stands still; each screen gets a counting window.
 class CountingBackend : public platform::Backend {
-public:
+  public:
     explicit CountingBackend(std::vector<Update>& updates) : updates_(updates) {}
     std::int64_t nowMs() override { return 0; }
     double secondsSinceMidnight() override { return 0; }
@@ -45,12 +45,12 @@ public:
     }
     void quit(int) override {}
 
-private:
+  private:
     std::vector<Update>& updates_;
 };
 
 class ViewDrawingTest : public MapTest {
-protected:
+  protected:
     void SetUp() override {
         MapTest::SetUp();
         platform::setBackend(std::make_unique<CountingBackend>(updates));
@@ -65,7 +65,8 @@ TEST_F(ViewDrawingTest, AStepIsOneUpdateOfTheView) {
     clearMonsters();
     G.Char_Y = 9;
     G.Char_X = 9;
-    for (int column = 8; column <= 13; ++column) setCell(10, column, 'A');
+    for (int column = 8; column <= 13; ++column)
+        setCell(10, column, 'A');
     for (char key : std::string("6644")) {
         updates.clear();
         t.typeKey(key, true);
@@ -101,7 +102,8 @@ TEST_F(ViewDrawingTest, ABuildDrawsTheViewOnce) {
 // and blends its half-clear ones, whether or not it was marked.
 TEST(ImageBlit, OpaquePicturesCopiedAsTheyAre) {
     platform::Image opaque(4, 3);
-    for (std::size_t i = 0; i < opaque.pixels.size(); ++i) opaque.pixels[i] = 0xFF000000u | (0x010203u * i);
+    for (std::size_t i = 0; i < opaque.pixels.size(); ++i)
+        opaque.pixels[i] = 0xFF000000u | (0x010203u * i);
     opaque.markIfOpaque();
     EXPECT_TRUE(opaque.opaque);
     platform::Image see = opaque;
@@ -113,7 +115,8 @@ TEST(ImageBlit, OpaquePicturesCopiedAsTheyAre) {
     platform::Image under(6, 5, 0xFF0000FFu);
     under.blit(opaque, 1, 1);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(under.at(x + 1, y + 1), opaque.at(x, y));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(under.at(x + 1, y + 1), opaque.at(x, y));
     EXPECT_EQ(under.at(0, 0), 0xFF0000FFu);
     EXPECT_EQ(under.at(5, 4), 0xFF0000FFu);
 

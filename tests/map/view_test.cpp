@@ -5,16 +5,17 @@
 #include "platform/dialogs.h"
 #include "platform/image.h"
 
-
 namespace {
 
 constexpr std::uint32_t kMarker = 0xFF123456u;
 
 // Covers the whole view with one colour, so cells that a drawing leaves alone can be seen.
-void paintMarker(platform::Form& f) { f.drawImage(platform::Image(224, 224, kMarker), 0, 0); }
+void paintMarker(platform::Form& f) {
+    f.drawImage(platform::Image(224, 224, kMarker), 0, 0);
+}
 
 class ViewTest : public MapTest {
-protected:
+  protected:
     TownScreen& dalmuth() {
         TownScreen& t = enter("Dalmuth");
         clearMonsters();
@@ -41,8 +42,10 @@ TEST_F(ViewTest, StartCellShowsTheTopLeftCornerOfTheTown) {
     for (int vy = -3; vy <= 3; ++vy) {
         for (int vx = -3; vx <= 3; ++vx) {
             if (vx == 0 && vy == 0) continue;
-            if (vy < 0 || vx < 0) { EXPECT_EQ(cellColour(t, vx, vy), platform::kBlack) << vx << ", " << vy; }
-            else expectLetterAt(t, vx, vy);
+            if (vy < 0 || vx < 0) {
+                EXPECT_EQ(cellColour(t, vx, vy), platform::kBlack) << vx << ", " << vy;
+            } else
+                expectLetterAt(t, vx, vy);
         }
     }
     EXPECT_EQ(G.View_X, 4);
@@ -99,8 +102,9 @@ TEST_F(ViewTest, WideRowsShowThePrisonAndShortRowsEndInBlack) {
     paintMarker(t);
     t.Draw_Position();
     for (int vx = 1; vx <= 3; ++vx) {
-        for (int vy = -3; vy <= 0; ++vy) expectLetterAt(t, vx, vy); // rows 29 to 32, columns 47 to 49
-        EXPECT_EQ(cellColour(t, vx, 1), pictureColour(t, 'Z'));     // row 33, border
+        for (int vy = -3; vy <= 0; ++vy)
+            expectLetterAt(t, vx, vy);                          // rows 29 to 32, columns 47 to 49
+        EXPECT_EQ(cellColour(t, vx, 1), pictureColour(t, 'Z')); // row 33, border
     }
 
     G.Char_Y = 20;
@@ -123,9 +127,11 @@ TEST_F(ViewTest, BelowTheTownEmptyRowsKeepTheirPixelsThenTurnBlack) {
     t.Draw_Position();
     for (int vx = -3; vx <= 3; ++vx) {
         expectLetterAt(t, vx, -3); // row 33..35: the border
-        if (vx != 0) { EXPECT_EQ(cellColour(t, vx, 0), kMarker) << vx; } // row 36
-        EXPECT_EQ(cellColour(t, vx, 1), kMarker) << vx;              // row 37
-        EXPECT_EQ(cellColour(t, vx, 2), platform::kBlack) << vx;     // row 38
+        if (vx != 0) {
+            EXPECT_EQ(cellColour(t, vx, 0), kMarker) << vx;
+        }                                                        // row 36
+        EXPECT_EQ(cellColour(t, vx, 1), kMarker) << vx;          // row 37
+        EXPECT_EQ(cellColour(t, vx, 2), platform::kBlack) << vx; // row 38
         EXPECT_EQ(cellColour(t, vx, 3), platform::kBlack) << vx;
     }
 }
@@ -139,7 +145,9 @@ TEST_F(ViewTest, FarOutsideTheMapEverythingIsBlack) {
         t.Draw_Position();
         for (int vy = -3; vy <= 3; ++vy)
             for (int vx = -3; vx <= 3; ++vx)
-                if (vx || vy) { EXPECT_EQ(cellColour(t, vx, vy), platform::kBlack) << x << "," << y; }
+                if (vx || vy) {
+                    EXPECT_EQ(cellColour(t, vx, vy), platform::kBlack) << x << "," << y;
+                }
     }
 }
 
@@ -158,12 +166,13 @@ TEST_F(ViewTest, PaintRedrawsAndScrollsTheLogToItsEnd) {
 // gone; a change made while another window covered the town shows when that window goes.
 TEST_F(ViewTest, TheViewIsRedrawnWhenUncovered) {
     TownScreen& t = dalmuth();
-    const int row = static_cast<int>(G.Char_Y) + 2, column = static_cast<int>(G.Char_X) + 2; // view cell (1, 1)
+    const int row = static_cast<int>(G.Char_Y) + 2,
+              column = static_cast<int>(G.Char_X) + 2; // view cell (1, 1)
     setTownQuestHooks("Dalmuth", {.talk = [&](TownScreen&) {
-                                      setCell(row, column, 'X');
-                                      platform::msgBox("The water rises.");
-                                      return true;
-                                  }});
+                          setCell(row, column, 'X');
+                          platform::msgBox("The water rises.");
+                          return true;
+                      }});
     boxes().ok("The water rises.");
     t.typeKey('t');
     setTownQuestHooks("Dalmuth", {});
@@ -184,13 +193,13 @@ TEST_F(ViewTest, TownsfolkShowTheirOwnPictures) {
         char letter;
         const char* picture;
     } cases[] = {
-        {"Dalmuth", '3', "imgfarmer"},    {"Dalmuth", '5', "imgmayor"},       {"Dalmuth", '9', "imgapoth"},
-        {"Dalmuth", 'c', "Imgwolf"},      {"Osgaloth", '3', "imgodelian"},    {"Osgaloth", '7', "imgguard"},
-        {"Osgaloth", '9', "imglogger"},   {"Peromatica", '0', "imgnax"},      {"Peromatica", '7', "imgflamel"},
-        {"Peromatica", '!', "imgfman"},   {"Palleth", '1', "imgqueen"},       {"Palleth", '3', "imgfighter2"},
-        {"Palleth", '6', "imgknight2"},   {"Tyrolia", '!', "imgtyrant"},      {"Tyrolia", '#', "imgchef"},
-        {"Tyrolia", '3', "imgman"},       {"SCircle", 'X', "imgeretharr"},    {"SCircle", '1', "imgguide"},
-        {"SCircle", '3', "imgguard"},     {"Ogrin", '1', "imgvillager"},      {"Ogrin", '5', "imggoddess"},
+        {"Dalmuth", '3', "imgfarmer"},     {"Dalmuth", '5', "imgmayor"},    {"Dalmuth", '9', "imgapoth"},
+        {"Dalmuth", 'c', "Imgwolf"},       {"Osgaloth", '3', "imgodelian"}, {"Osgaloth", '7', "imgguard"},
+        {"Osgaloth", '9', "imglogger"},    {"Peromatica", '0', "imgnax"},   {"Peromatica", '7', "imgflamel"},
+        {"Peromatica", '!', "imgfman"},    {"Palleth", '1', "imgqueen"},    {"Palleth", '3', "imgfighter2"},
+        {"Palleth", '6', "imgknight2"},    {"Tyrolia", '!', "imgtyrant"},   {"Tyrolia", '#', "imgchef"},
+        {"Tyrolia", '3', "imgman"},        {"SCircle", 'X', "imgeretharr"}, {"SCircle", '1', "imgguide"},
+        {"SCircle", '3', "imgguard"},      {"Ogrin", '1', "imgvillager"},   {"Ogrin", '5', "imggoddess"},
         {"Ogrin", '6', "imgweightlifter"},
     };
     for (const Case& c : cases) {
@@ -207,13 +216,15 @@ TEST_F(ViewTest, ScreensKeepTheirLayout) {
     TownScreen& d = enter("Dalmuth");
     EXPECT_EQ(d.caption(), "Overworld");
     EXPECT_EQ(d.clientWidth(), 643);
-    EXPECT_EQ(d.Label2.caption(), "Number Pad to move. T is action key. Enter houses, talk, read signs. P to pause "
-                                  "and view stats. Must be under object for action.");
+    EXPECT_EQ(d.Label2.caption(),
+              "Number Pad to move. T is action key. Enter houses, talk, read signs. P to pause "
+              "and view stats. Must be under object for action.");
     EXPECT_FALSE(d.TxtText.enabled());
     EXPECT_EQ(d.TxtText.geometry().top, 232);
     ASSERT_TRUE(d.Label1);
     EXPECT_EQ(d.Label1->caption(), "Inventory");
-    for (const auto& item : d.items) EXPECT_FALSE(item->visible()) << item->name();
+    for (const auto& item : d.items)
+        EXPECT_FALSE(item->visible()) << item->name();
     EXPECT_FALSE(d.view.source("ImgGrass")->visible());
 
     TownScreen& s = enter("SCircle");

@@ -22,12 +22,13 @@ namespace {
 
 std::uint32_t colourOf(const std::string& name) {
     std::uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     return 0xFF000000u | (h & 0x00FFFFFFu) | 0x00010101u;
 }
 
 class QtTownTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         session = std::make_unique<QtSession>();
         resetGameState();
@@ -39,7 +40,8 @@ protected:
         dispatch([&] { town->load(); });
         // Solid pictures of our own, and no monsters, so every cell is known.
         for (const auto& p : town->view.sources())
-            p->setPicture(std::make_shared<Image>(32, 32, p->name() == "imgblack" ? kBlack : colourOf(p->name())));
+            p->setPicture(
+                std::make_shared<Image>(32, 32, p->name() == "imgblack" ? kBlack : colourOf(p->name())));
         for (std::string& row : G.Map)
             for (char& c : row)
                 if (c >= 'a' && c <= 'z') c = 'A';
@@ -50,7 +52,9 @@ protected:
         clearScreens();
         session.reset();
     }
-    std::uint32_t cellPixel(const Image& shot, int vx, int vy) { return shot.at((vx + 3) * 32 + 16, (vy + 3) * 32 + 16); }
+    std::uint32_t cellPixel(const Image& shot, int vx, int vy) {
+        return shot.at((vx + 3) * 32 + 16, (vy + 3) * 32 + 16);
+    }
 
     std::unique_ptr<QtSession> session;
     TownScreen* town = nullptr;
@@ -66,7 +70,8 @@ TEST_F(QtTownTest, TheWindowShowsTheViewAroundTheCharacter) {
         for (int vx = -3; vx <= 3; ++vx) {
             if (vx == 0 && vy == 0) continue;
             char letter = cellAt(G.Char_Y + vy + 1, G.Char_X + vx + 1);
-            std::uint32_t expected = (vx < 0 || vy < 0) ? kBlack : colourOf(town->view.pictureFor(letter)->name());
+            std::uint32_t expected =
+                (vx < 0 || vy < 0) ? kBlack : colourOf(town->view.pictureFor(letter)->name());
             EXPECT_EQ(cellPixel(shot, vx, vy), expected) << vx << ", " << vy << " '" << letter << "'";
         }
     }

@@ -20,12 +20,15 @@ namespace {
 
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
-void writePlain(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writePlain(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 } // namespace
 
@@ -45,13 +48,21 @@ TEST_F(AtomicWriteTest, ASymbolicLinkStaysAndItsFileIsReplaced) {
     const std::vector<Case> cases = {
         {"absolute link", {{"links/a.vrh", dir + "/games/a.vrh"}}, "links/a.vrh", "games/a.vrh"},
         {"relative link", {{"links/b.vrh", "../games/b.vrh"}}, "links/b.vrh", "games/b.vrh"},
-        {"link to a link", {{"links/c.vrh", "d.vrh"}, {"links/d.vrh", "../games/c.vrh"}}, "links/c.vrh", "games/c.vrh"},
-        {"link whose file is not there yet", {{"links/e.vrh", "../games/new.vrh"}}, "links/e.vrh", "games/new.vrh"},
+        {"link to a link",
+         {{"links/c.vrh", "d.vrh"}, {"links/d.vrh", "../games/c.vrh"}},
+         "links/c.vrh",
+         "games/c.vrh"},
+        {"link whose file is not there yet",
+         {{"links/e.vrh", "../games/new.vrh"}},
+         "links/e.vrh",
+         "games/new.vrh"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (std::string(c.what) != "link whose file is not there yet") writePlain(dir + "/" + c.target, "older game");
-        for (const auto& [link, named] : c.links) fs::create_symlink(named, dir + "/" + link);
+        if (std::string(c.what) != "link whose file is not there yet")
+            writePlain(dir + "/" + c.target, "older game");
+        for (const auto& [link, named] : c.links)
+            fs::create_symlink(named, dir + "/" + link);
         std::string error;
         ASSERT_TRUE(writeFileAtomically(dir + "/" + c.saveTo, "newer game", &error)) << error;
         for (const auto& [link, named] : c.links) {
@@ -62,7 +73,8 @@ TEST_F(AtomicWriteTest, ASymbolicLinkStaysAndItsFileIsReplaced) {
     }
     // Nothing but the games and the links is left in either folder.
     EXPECT_EQ(namesIn(dir + "/games"), (std::vector<std::string>{"a.vrh", "b.vrh", "c.vrh", "new.vrh"}));
-    EXPECT_EQ(namesIn(dir + "/links"), (std::vector<std::string>{"a.vrh", "b.vrh", "c.vrh", "d.vrh", "e.vrh"}));
+    EXPECT_EQ(namesIn(dir + "/links"),
+              (std::vector<std::string>{"a.vrh", "b.vrh", "c.vrh", "d.vrh", "e.vrh"}));
 
     // A loop of links is no file: nothing is written.
     fs::create_symlink("loop2", dir + "/loop1");
@@ -79,13 +91,14 @@ TEST_F(AtomicWriteTest, TheLongestNamesAndPathsCanBeSaved) {
     // Folders deep enough that the saved file's path has exactly the most characters.
     const std::size_t kMostPath = PATH_MAX - 1; // the terminating zero takes the last place
     std::string deep = dir;
-    while (deep.size() + 1 + 200 + 1 + 50 < kMostPath) deep += "/" + std::string(200, 'd');
+    while (deep.size() + 1 + 200 + 1 + 50 < kMostPath)
+        deep += "/" + std::string(200, 'd');
     fs::create_directories(deep);
     const std::string longestPath = deep + "/" + std::string(kMostPath - deep.size() - 1, 'p');
     ASSERT_EQ(longestPath.size(), kMostPath);
 
-    for (const std::string& path : {dir + "/" + std::string(NAME_MAX, 'n'), dir + "/" + std::string(248, 'm'),
-                                    longestPath}) {
+    for (const std::string& path :
+         {dir + "/" + std::string(NAME_MAX, 'n'), dir + "/" + std::string(248, 'm'), longestPath}) {
         SCOPED_TRACE(path.size());
         std::string error;
         ASSERT_TRUE(writeFileAtomically(path, "first", &error)) << error;
@@ -117,14 +130,17 @@ TEST_F(AtomicWriteTest, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
     fs::create_symlink("SaveGame.vrh", dir + "/" + prefix + "Link00");
     fs::create_directory(dir + "/" + prefix + "Dir000");
-    const std::vector<std::string> others = {".SaveGame.vrh.x1Y2z3", prefix + "short", prefix + "toolong1", "notes.txt"};
-    for (const std::string& name : others) writePlain(dir + "/" + name, "someone else's");
+    const std::vector<std::string> others = {".SaveGame.vrh.x1Y2z3", prefix + "short", prefix + "toolong1",
+                                             "notes.txt"};
+    for (const std::string& name : others)
+        writePlain(dir + "/" + name, "someone else's");
 
     std::string error;
     ASSERT_TRUE(writeFileAtomically(save, "new game", &error)) << error;
     EXPECT_EQ(readWholeFile(save), "new game");
     std::vector<std::string> expected = others;
-    for (const char* kept : {"Busy01", "Dir000", "Link00"}) expected.push_back(prefix + kept);
+    for (const char* kept : {"Busy01", "Dir000", "Link00"})
+        expected.push_back(prefix + kept);
     expected.push_back("SaveGame.vrh");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(dir), expected);
@@ -139,8 +155,8 @@ TEST_F(AtomicWriteTest, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
 TEST_F(AtomicWriteTest, TemporaryNamesAreTheGamesOwn) {
     const std::string prefix = kSaveTemporaryPrefix;
     EXPECT_TRUE(isSaveTemporaryName(prefix + "aZ09xy"));
-    const std::string others[] = {prefix + "aZ09x", prefix + "aZ09xyz", prefix + "aZ-9xy", "aZ09xy",
-                                  ".SaveGame.vrh.aZ09xy", prefix.substr(1) + "aZ09xy"};
+    const std::string others[] = {prefix + "aZ09x", prefix + "aZ09xyz",     prefix + "aZ-9xy",
+                                  "aZ09xy",         ".SaveGame.vrh.aZ09xy", prefix.substr(1) + "aZ09xy"};
     for (const std::string& name : others) {
         EXPECT_FALSE(isSaveTemporaryName(name)) << name;
     }

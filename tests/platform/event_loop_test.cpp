@@ -48,7 +48,7 @@ struct SlowBoxes : ScriptedDialogs {
 };
 
 class EventLoopTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         registerScreen("Ticking", [] { return std::make_unique<Ticking>(); });

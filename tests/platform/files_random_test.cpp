@@ -99,9 +99,8 @@ TEST_F(FilesTest, AtomicWriteGivesTheUsualModeAndKeepsAReplacedFilesMode) {
         unsigned after;
     };
     const Case cases[] = {
-        {022, 0, true, 0644}, {077, 0, true, 0600}, {002, 0, true, 0664},
-        {077, 0640, true, 0640}, {022, 0600, true, 0600}, {022, 0666, true, 0666},
-        {022, 0444, false, 0444}, {022, 0400, false, 0400},
+        {022, 0, true, 0644},    {077, 0, true, 0600},    {002, 0, true, 0664},     {077, 0640, true, 0640},
+        {022, 0600, true, 0600}, {022, 0666, true, 0666}, {022, 0444, false, 0444}, {022, 0400, false, 0400},
     };
     const mode_t saved = ::umask(022);
     for (const Case& c : cases) {
@@ -115,7 +114,9 @@ TEST_F(FilesTest, AtomicWriteGivesTheUsualModeAndKeepsAReplacedFilesMode) {
         EXPECT_EQ(writeFileAtomically(path, "new", &error), c.written) << std::oct << c.existing;
         EXPECT_EQ(modeOf(path), c.after) << std::oct << c.umask << " " << c.existing;
         EXPECT_EQ(readWholeFile(path), c.written ? "new" : "old");
-        if (!c.written) { EXPECT_NE(error.find("write-protected"), std::string::npos) << error; }
+        if (!c.written) {
+            EXPECT_NE(error.find("write-protected"), std::string::npos) << error;
+        }
     }
     ::umask(saved);
 }

@@ -12,10 +12,13 @@ namespace {
 
 std::string chunk(const std::string& id, const std::string& data) {
     const auto n = static_cast<unsigned>(data.size());
-    return id + std::string{char(n >> 24), char((n >> 16) & 0xFF), char((n >> 8) & 0xFF), char(n & 0xFF)} + data;
+    return id + std::string{char(n >> 24), char((n >> 16) & 0xFF), char((n >> 8) & 0xFF), char(n & 0xFF)} +
+           data;
 }
 
-std::string header(int tracks) { return chunk("MThd", std::string{0, 1, 0, char(tracks), 0x01, char(0xE0)}); }
+std::string header(int tracks) {
+    return chunk("MThd", std::string{0, 1, 0, char(tracks), 0x01, char(0xE0)});
+}
 
 const std::string kEnd = std::string{0, char(0xFF), 0x2F, 0};
 

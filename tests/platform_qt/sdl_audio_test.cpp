@@ -24,11 +24,12 @@ struct Player : Form {
 };
 
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder = fs::temp_directory_path() / ("varnholm-audio-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("varnholm-audio-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder / "sounds");
         setDataFolder(folder.string());
@@ -44,12 +45,15 @@ protected:
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / "sounds" / name, std::ios::binary) << bytes;
     }
-    void cutShort(const std::string& name, std::size_t bytes) { fs::resize_file(folder / "sounds" / name, bytes); }
+    void cutShort(const std::string& name, std::size_t bytes) {
+        fs::resize_file(folder / "sounds" / name, bytes);
+    }
     static std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
     // How many lines of standard error name `text`.
     static int linesWith(const std::string& err, const std::string& text) {
         int n = 0;
-        for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1)) ++n;
+        for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1))
+            ++n;
         return n;
     }
 
@@ -130,7 +134,8 @@ TEST_F(SdlAudioTest, ADamagedPieceIsReportedOnceAndNotOpenedAgain) {
         }
         qt::SdlAudio audio;
         ::testing::internal::CaptureStderr();
-        for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(audio.open(player.midiplayer, c.name));
+        for (int attempt = 0; attempt < 3; ++attempt)
+            EXPECT_FALSE(audio.open(player.midiplayer, c.name));
         // Mended in the meantime, it stays refused for the rest of the run: it is not read again.
         fs::remove(folder / "sounds" / c.name);
         copyGameFile(c.name);

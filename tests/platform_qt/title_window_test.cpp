@@ -3,8 +3,8 @@
 #include "core/introduction.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/run.h"
 #include "platform/screens.h"
 
@@ -30,7 +30,7 @@ struct Probe : Form {
 };
 
 class QtTitleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         session = std::make_unique<QtSession>();
         G = GameState{};
@@ -58,7 +58,8 @@ TEST_F(QtTitleTest, TheWindowShowsTheTitleScreensControls) {
     // The welcome text is drawn: its area is not one flat colour.
     std::set<std::uint32_t> colours;
     for (int y = 0; y < 81; ++y)
-        for (int x = 0; x < 593; ++x) colours.insert(shot.at(x, y));
+        for (int x = 0; x < 593; ++x)
+            colours.insert(shot.at(x, y));
     EXPECT_GT(colours.size(), 2u);
 }
 
@@ -155,8 +156,8 @@ TEST_F(QtTitleTest, KeypadEightIsToldApartFromTheMainEight) {
     session->typeText(keys, "8");
     session->typeText(keys, "8", true);
     session->typeText(keys, "t");
-    EXPECT_EQ(keys.seen, (std::vector<std::string>{"down 56", "press 8", "up 56", "down 104", "press 8", "up 104",
-                                                   "down 84", "press t", "up 84"}));
+    EXPECT_EQ(keys.seen, (std::vector<std::string>{"down 56", "press 8", "up 56", "down 104", "press 8",
+                                                   "up 104", "down 84", "press t", "up 84"}));
 }
 
 namespace {
@@ -222,7 +223,8 @@ TEST_F(QtTitleTest, QuittingAsksOnceAndTheWindowsGoWithoutAskingAgain) {
     session->processEvents();
     EXPECT_TRUE(quitRequested());
     EXPECT_EQ(boxes().shown.size(), 1u);
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
     // A close box clicked while the program ends asks nothing.
     intro->closeRequested();
     EXPECT_EQ(boxes().shown.size(), 1u);

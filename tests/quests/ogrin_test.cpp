@@ -51,8 +51,9 @@ TEST_F(OgrinTest, TheWeightManHoldsTheMapKeysWhileHeTrains) {
     EXPECT_EQ(town.TxtText.text(), log);
     platform::advance(5000);
     EXPECT_EQ(G.Strength, 6);
-    EXPECT_EQ(lastLine(town),
-              "The weight man says, 'Not bad... you pushed 60 times. Try again sometime!' You gained 6 Strength!");
+    EXPECT_EQ(
+        lastLine(town),
+        "The weight man says, 'Not bad... you pushed 60 times. Try again sometime!' You gained 6 Strength!");
 }
 
 // What the townsfolk say away from their step of the chain: the stage stays, and only the

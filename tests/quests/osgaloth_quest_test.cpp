@@ -16,11 +16,14 @@ TEST_F(QuestJourneyTest, OsgalothLoggerCutsThePaperForThreeHundredCoins) {
         const char* stageAfter;
         std::int32_t moneyAfter, armorAfter;
     };
-    const char* cut = "The logger says, 'At last! Time to do some work, it'll cost you 300 coins. Thankee! Much "
-                      "appreciated... here's your paper!'";
-    const char* cannotPay = "The logger says, 'You can't pay the 300 coins? Then I'll cut your log once you can.'";
-    const char* shield = "The logger says, 'Why, you earned the Sheath of King Aster! Congratulations! Here, take "
-                         "this wooden shield I made.' Your armor is now 100!";
+    const char* cut =
+        "The logger says, 'At last! Time to do some work, it'll cost you 300 coins. Thankee! Much "
+        "appreciated... here's your paper!'";
+    const char* cannotPay =
+        "The logger says, 'You can't pay the 300 coins? Then I'll cut your log once you can.'";
+    const char* shield =
+        "The logger says, 'Why, you earned the Sheath of King Aster! Congratulations! Here, take "
+        "this wooden shield I made.' Your armor is now 100!";
     const Case cases[] = {
         {300, false, 0, cut, GetDeed, 0, 0},
         {299, false, 0, cannotPay, CutPaper, 299, 0},
@@ -49,12 +52,13 @@ TEST_F(QuestJourneyTest, OsgalothKingAsksTenThousandMoreThanTheCharacterCarries)
     for (const auto& [money, price] : cases) {
         G.QuestItem = GetDeed;
         G.Money = money;
-        EXPECT_EQ(talkFromBelow("Osgaloth", 12, 39),
-                  logged(std::string("The king says, 'WHAT? You just want me... to give away my land?? I tell you "
-                                     "what, this land around here is worth a lot. If you can muster ") +
-                         price +
-                         " coins, you can have it. I doubt you can do it though.' At this point, the king coughs. "
-                         "He must have some kind of cold."));
+        EXPECT_EQ(
+            talkFromBelow("Osgaloth", 12, 39),
+            logged(std::string("The king says, 'WHAT? You just want me... to give away my land?? I tell you "
+                               "what, this land around here is worth a lot. If you can muster ") +
+                   price +
+                   " coins, you can have it. I doubt you can do it though.' At this point, the king coughs. "
+                   "He must have some kind of cold."));
         EXPECT_EQ(G.QuestItem, FindMedicine);
         EXPECT_EQ(G.Money, money) << "nothing is paid";
     }
@@ -66,9 +70,11 @@ TEST_F(QuestJourneyTest, OsgalothGuardsKnowTheWolfThenSayARandomLine) {
     arriveStrong("Osgaloth");
     for (const auto& [row, column] : guards) {
         G.QuestItem = KillMonster;
-        EXPECT_EQ(talkFromBelow("Osgaloth", row, column),
-                  logged("The guard says, 'Oh, the wolf? Why would you want to go see it? It's killed many young "
-                         "children and chickens. But it was last spotted southeast of here terrorizing the folk.'"));
+        EXPECT_EQ(
+            talkFromBelow("Osgaloth", row, column),
+            logged(
+                "The guard says, 'Oh, the wolf? Why would you want to go see it? It's killed many young "
+                "children and chickens. But it was last spotted southeast of here terrorizing the folk.'"));
         EXPECT_EQ(G.QuestItem, FindLocation);
     }
 
@@ -86,7 +92,8 @@ TEST_F(QuestJourneyTest, OsgalothGuardsKnowTheWolfThenSayARandomLine) {
         {9, "someone controls my every move"},
         {10, "Yay! You're here! The sheath is very useful"},
         {11, "I wish I were a farmer... or an adventurer like you!"},
-        {12, "I thought you were the king. I was obviously mistaken, Supreme Knight. Please accept my apology.'"},
+        {12,
+         "I thought you were the king. I was obviously mistaken, Supreme Knight. Please accept my apology.'"},
         {13, "Odelian? Why, he owns the most famous inn in the land!"},
     };
     for (const char* stage : {stages::NotBegun, FindLocation, Finished}) {
@@ -110,10 +117,11 @@ TEST_F(QuestJourneyTest, OsgalothAnswersOutsideTheChain) {
     };
     const Case cases[] = {
         // The king's reward is given once; the second talk is a greeting.
-        {Finished, 12, 39, "The king says, 'How do you like Osgaloth? Good luck in your battle against Polyform!'",
-         Finished},
+        {Finished, 12, 39,
+         "The king says, 'How do you like Osgaloth? Good luck in your battle against Polyform!'", Finished},
         {Ham, 28, 41,
-         "The man greets you, 'Hello! Welcome to Osgaloth, I hope you find your stay enjoyable! Please take the time "
+         "The man greets you, 'Hello! Welcome to Osgaloth, I hope you find your stay enjoyable! Please take "
+         "the time "
          "to explore the town.'",
          Ham},
         {GetPaper, 6, 19, "The door doesn't budge. It must be locked.", GetPaper},
@@ -131,8 +139,9 @@ TEST_F(QuestJourneyTest, OsgalothAnswersOutsideTheChain) {
     // With the sheath won, the king starts no second hunt.
     G.QuestItem = stages::NotBegun;
     G.SheathOfKingAster = true;
-    EXPECT_EQ(talkFromBelow("Osgaloth", 12, 39),
-              logged("The king says, 'How do you like Osgaloth? Good luck in your battle against Polyform!'"));
+    EXPECT_EQ(
+        talkFromBelow("Osgaloth", 12, 39),
+        logged("The king says, 'How do you like Osgaloth? Good luck in your battle against Polyform!'"));
     EXPECT_EQ(G.QuestItem, stages::NotBegun);
 }
 

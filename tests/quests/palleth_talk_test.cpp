@@ -9,11 +9,12 @@ namespace {
 
 using namespace stages::palleth;
 
-const char* const kRefusal = "The Skeleton Commander laughs and shoves you away. His forces rearrange themselves. "
-                             "You better kill more of them before challenging him!";
+const char* const kRefusal =
+    "The Skeleton Commander laughs and shoves you away. His forces rearrange themselves. "
+    "You better kill more of them before challenging him!";
 
 class PallethTalk : public QuestJourneyTest {
-protected:
+  protected:
     // The guard's talk at "Help Guard" raises the squad around the character.
     TownScreen& squadRaised() {
         TownScreen& t = arriveStrong("Palleth");
@@ -42,8 +43,8 @@ struct SquadCase {
 // Twelve cells count, each only while it holds its own undead; eight or more standing, the
 // commander fills three rows; five to seven, two; four or fewer, he fights.
 TEST_F(PallethTalk, TheCommanderCountsHisSquadBeforeHeFights) {
-    const std::vector<CellLetter> west = {{22, 20, 'A'}, {23, 20, 'A'}, {24, 20, 'A'}, {25, 20, 'A'},
-                                    {25, 21, 'A'}, {25, 22, 'A'}};
+    const std::vector<CellLetter> west = {{22, 20, 'A'}, {23, 20, 'A'}, {24, 20, 'A'},
+                                          {25, 20, 'A'}, {25, 21, 'A'}, {25, 22, 'A'}};
     auto with = [&](std::size_t beaten, std::vector<CellLetter> more = {}) {
         std::vector<CellLetter> e(west.begin(), west.begin() + static_cast<long>(beaten));
         e.insert(e.end(), more.begin(), more.end());
@@ -55,7 +56,8 @@ TEST_F(PallethTalk, TheCommanderCountsHisSquadBeforeHeFights) {
         {"seven left", with(5), SquadCase::ShovesAndFillsTwo},
         {"five left", with(6, {{22, 26, 'A'}}), SquadCase::ShovesAndFillsTwo},
         {"four left", with(6, {{22, 26, 'A'}, {23, 26, 'A'}}), SquadCase::Fights},
-        {"a skeleton on a zombie's cell does not count", with(6, {{22, 26, 'A'}, {23, 26, 'e'}}), SquadCase::Fights},
+        {"a skeleton on a zombie's cell does not count", with(6, {{22, 26, 'A'}, {23, 26, 'e'}}),
+         SquadCase::Fights},
         {"undead outside the twelve cells do not count",
          with(6, {{22, 26, 'A'}, {23, 26, 'A'}, {24, 22, 'e'}, {24, 23, 'e'}, {24, 24, 'e'}, {26, 22, 'f'}}),
          SquadCase::Fights},
@@ -63,7 +65,8 @@ TEST_F(PallethTalk, TheCommanderCountsHisSquadBeforeHeFights) {
     for (const SquadCase& c : cases) {
         SCOPED_TRACE(c.what);
         TownScreen& t = squadRaised();
-        for (const CellLetter& e : c.edits) setCell(e.row, e.column, e.letter);
+        for (const CellLetter& e : c.edits)
+            setCell(e.row, e.column, e.letter);
         standBelowTheCommander();
         const std::string row24 = mapRow(24);
         talk(t);
@@ -96,8 +99,8 @@ TEST_F(PallethTalk, TheCommanderCountsHisSquadBeforeHeFights) {
 // a squad once down to seven is at eight again only if those cells were beaten.
 TEST_F(PallethTalk, ARefusalRefillsTheCellsBesideTheCommander) {
     TownScreen& t = squadRaised();
-    for (const CellLetter& c : {CellLetter{22, 20, 'A'}, CellLetter{23, 20, 'A'}, CellLetter{24, 20, 'A'}, CellLetter{25, 20, 'A'},
-                          CellLetter{25, 22, 'A'}})
+    for (const CellLetter& c : {CellLetter{22, 20, 'A'}, CellLetter{23, 20, 'A'}, CellLetter{24, 20, 'A'},
+                                CellLetter{25, 20, 'A'}, CellLetter{25, 22, 'A'}})
         setCell(c.row, c.column, c.letter);
     standBelowTheCommander();
     talk(t); // seven: refused, and (25, 22) holds a skeleton again
@@ -122,8 +125,9 @@ TEST_F(PallethTalk, TheFollowerOnlyGreetsWhileHeFollows) {
     walk(t, "2"); // he takes the cell the character left, north of him now
     ASSERT_EQ(cellAt(G.Char_Y, G.Char_X + 1), '2');
     talk(t);
-    EXPECT_EQ(lastLine(t), "The young fighter says, 'Hello! It's Erxmenter's Festival, with all sorts of contests to "
-                           "find the best in combat. I specialise in kicks. All kinds of kicks!'");
+    EXPECT_EQ(lastLine(t),
+              "The young fighter says, 'Hello! It's Erxmenter's Festival, with all sorts of contests to "
+              "find the best in combat. I specialise in kicks. All kinds of kicks!'");
     EXPECT_EQ(G.QuestItem, BringToDoor);
 }
 
@@ -139,7 +143,8 @@ TEST_F(PallethTalk, TheGuardOfAFinishedTownLooksForTheGloves) {
         {true, false, "The guard says, 'Welcome back!'", 'C'},
         {true, true, "The guard says, 'Welcome back!'", 'C'},
         {false, true,
-         "The guard says, 'I see no proof of your relationship with Erxmenter or this town. Why should you talk to "
+         "The guard says, 'I see no proof of your relationship with Erxmenter or this town. Why should you "
+         "talk to "
          "the queen?'",
          '6'},
     };
@@ -161,7 +166,8 @@ TEST_F(PallethTalk, TheGuardOfAFinishedTownLooksForTheGloves) {
 // The second knight looks for his orcs in row 32. A map whose row is cut short (an edited
 // game, or anything else) leaves them unbeaten; the talk never reads past the row's end.
 TEST_F(PallethTalk, TheSecondKnightCountsTheOrcsOnTheMapAsItIs) {
-    const char* const notYet = "The knight says, 'Uh... hi... it's probably not a good time to visit right now...'";
+    const char* const notYet =
+        "The knight says, 'Uh... hi... it's probably not a good time to visit right now...'";
     struct Case {
         const char* what;
         std::string row32;
@@ -172,8 +178,9 @@ TEST_F(PallethTalk, TheSecondKnightCountsTheOrcsOnTheMapAsItIs) {
         {"cut to two letters", "ZZ", notYet, KillOrcs},
         {"cut inside the orcs' cells", "ZZZAAA", notYet, KillOrcs},
         {"unset", "", notYet, KillOrcs},
-        {"the orcs beaten", "ZZZAAAAAZ", "The knight says, 'You beat them all! Thank you, powerful one. Please, take this "
-                                         "sword in gratitude.' You gained 50 Weapon Points!",
+        {"the orcs beaten", "ZZZAAAAAZ",
+         "The knight says, 'You beat them all! Thank you, powerful one. Please, take this "
+         "sword in gratitude.' You gained 50 Weapon Points!",
          HelpGuard},
     };
     for (const Case& c : cases) {

@@ -70,8 +70,9 @@ TEST_F(PeromaticaTalk, TheHoleGivesABoneOnlyToTheOneWhoSeeksIt) {
     TownScreen& t = arriveStrong("Peromatica");
     talkTo(t, 29, 11);
     EXPECT_EQ(G.Char_Y, 30) << "one step back from the hole";
-    EXPECT_EQ(lastLine(t), "You peer down the hole.... it is quite malodorous. You take a step away, you sure don't "
-                           "want to fall down!");
+    EXPECT_EQ(lastLine(t),
+              "You peer down the hole.... it is quite malodorous. You take a step away, you sure don't "
+              "want to fall down!");
 
     G.QuestItem = GetBone;
     talkTo(t, 29, 11);

@@ -3,8 +3,8 @@
 
 #include "app/register_game_screens.h"
 #include "core/game_state.h"
-#include "core/shared_procedures.h"
 #include "core/screen_names.h"
+#include "core/shared_procedures.h"
 #include "core/town_map_shapes.h"
 
 #include "platform/app.h"
@@ -15,7 +15,6 @@
 #include "underworld/gods.h"
 #include "underworld/riddles.h"
 #include "underworld/underworld_screen.h"
-
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +30,7 @@ namespace {
 // dialog takes the next answer of its kind that the route queued, and one with none queued
 // fails the walkthrough.
 class PlayerDialogs : public platform::DialogBackend {
-public:
+  public:
     platform::MsgResult message(const std::string& text, platform::MsgButtons buttons, const std::string&,
                                 platform::MsgIcon) override {
         lastMessage = text;
@@ -42,14 +41,16 @@ public:
             throw std::runtime_error("walkthrough: \"" + a + "\" does not answer the box: " + text);
         return a.rfind("yes", 0) == 0 ? platform::MsgResult::Yes : platform::MsgResult::No;
     }
-    std::optional<std::string> input(const std::string& prompt, const std::string&, const std::string&) override {
+    std::optional<std::string> input(const std::string& prompt, const std::string&,
+                                     const std::string&) override {
         const std::string a = next("an input box: " + prompt, false);
         if (a == "cancel") return std::nullopt;
         if (a == "riddle") return riddleAnswer(prompt);
         return a.substr(1);
     }
     std::optional<std::string> inputClearOf(const platform::Control& keepClear, const std::string& prompt,
-                                            const std::string& title, const std::string& defaultText) override {
+                                            const std::string& title,
+                                            const std::string& defaultText) override {
         if (!queued.empty() && queued.front() == "god") {
             queued.pop_front();
             return godOf(dynamic_cast<const platform::PictureBox&>(keepClear).picture());
@@ -64,7 +65,7 @@ public:
     // The symbols the temple showed, and the gods' names their sentences gave.
     std::vector<std::pair<platform::ImagePtr, std::string>> godsHeard;
 
-private:
+  private:
     std::string next(const std::string& box, bool yesNo) {
         if (queued.empty()) throw std::runtime_error("walkthrough: no answer for " + box);
         std::string a = queued.front();
@@ -94,9 +95,13 @@ private:
     }
 };
 
-PlayerDialogs& boxes() { return dynamic_cast<PlayerDialogs&>(platform::dialogs()); }
+PlayerDialogs& boxes() {
+    return dynamic_cast<PlayerDialogs&>(platform::dialogs());
+}
 
-std::size_t pendingAnswers() { return boxes().queued.size(); }
+std::size_t pendingAnswers() {
+    return boxes().queued.size();
+}
 
 void require(bool condition, const std::string& what) {
     if (!condition) throw std::runtime_error("walkthrough: " + what);
@@ -107,11 +112,10 @@ struct TownButton {
     const char* button;
 };
 const TownButton kTownButtons[] = {
-    {"Dalmuth", "cmddalmuth"}, {"Osgaloth", "cmdosgaloth"}, {"Peromatica", "cmdperomatica"},
-    {"Palleth", "cmdpalleth"}, {"Ogrin", "cmdogrin"},       {"Tyrolia", "cmdtyrolia"},
+    {"Dalmuth", "cmddalmuth"},     {"Osgaloth", "cmdosgaloth"}, {"Peromatica", "cmdperomatica"},
+    {"Palleth", "cmdpalleth"},     {"Ogrin", "cmdogrin"},       {"Tyrolia", "cmdtyrolia"},
     {"SCircle", "cmdstonecircle"},
 };
-
 
 } // namespace
 
@@ -120,14 +124,19 @@ void Player::answer(const Answers& answers) {
         const bool yesNo = a == "yes" || a == "no" || a.rfind("yes:", 0) == 0 || a.rfind("no:", 0) == 0;
         if (!yesNo && a != "cancel" && a != "riddle" && a != "god" && a.rfind("=", 0) != 0 &&
             a.rfind("file:", 0) != 0)
-            throw std::invalid_argument("an answer is yes, no, cancel, riddle, god, =text or file:path: " + a);
+            throw std::invalid_argument("an answer is yes, no, cancel, riddle, god, =text or file:path: " +
+                                        a);
         boxes().queued.push_back(a);
     }
 }
 
-Battle& Player::battle() { return platform::screenAs<Battle>(screens::Battle); }
+Battle& Player::battle() {
+    return platform::screenAs<Battle>(screens::Battle);
+}
 
-TownScreen& Player::town() { return platform::screenAs<TownScreen>(G.Location); }
+TownScreen& Player::town() {
+    return platform::screenAs<TownScreen>(G.Location);
+}
 
 bool Player::onView(const std::string& name) {
     platform::Form* f = platform::loadedScreen(name);
@@ -136,7 +145,7 @@ bool Player::onView(const std::string& name) {
 
 void Player::beginGame(const std::string& charType, const std::string& name) {
     platform::setDialogBackend(std::make_unique<PlayerDialogs>());
-        platform::Form& title = platform::screen(screens::Introduction);
+    platform::Form& title = platform::screen(screens::Introduction);
     title.show();
     if (charType == "Knight") {
         answer({"=BELORIN"});
@@ -191,14 +200,17 @@ void Player::gainLevels(int level, int coins) {
 TownScreen& Player::travelTo(const std::string& name) {
     require(onView(screens::Townselection), "travel begins at the town selection");
     for (const TownButton& b : kTownButtons) {
-        if (name == b.town) require(platform::screen(screens::Townselection).button(b.button).click(), b.button);
+        if (name == b.town)
+            require(platform::screen(screens::Townselection).button(b.button).click(), b.button);
     }
     platform::advance(25); // the town's piece begins once the click was handled
     require(onView(name), "arrived in " + name);
     return town();
 }
 
-void Player::settleFight() { platform::advance(1); }
+void Player::settleFight() {
+    platform::advance(1);
+}
 
 void Player::afterEachKey() {
     if (watch_) watch_();
@@ -227,8 +239,8 @@ void Player::walkTo(int row, int column) {
         // Around the monsters where there is a way; through them (fighting) where there is not.
         std::optional<std::string> way = wayTo(t, row, column);
         if (!way) way = wayTo(t, row, column, Monsters::Through);
-        require(way.has_value(), "no way to (" + std::to_string(row) + ", " + std::to_string(column) + ") in " +
-                                   G.Location);
+        require(way.has_value(),
+                "no way to (" + std::to_string(row) + ", " + std::to_string(column) + ") in " + G.Location);
         // Walk until a fight or a refused step changes the map; then plan again.
         for (char key : *way) {
             const std::string location = G.Location;
@@ -256,7 +268,9 @@ void Player::walkTo(int row, int column) {
     require(false, "the walk to (" + std::to_string(row) + ", " + std::to_string(column) + ") never arrived");
 }
 
-void Player::talk(const Answers& answers) { keys("t", answers); }
+void Player::talk(const Answers& answers) {
+    keys("t", answers);
+}
 
 void Player::beatMonsters(int row, int column, int lastRow, int lastColumn) {
     for (int fights = 0; fights < 40; ++fights) {
@@ -274,7 +288,8 @@ void Player::catchFigure() {
         // The clock stands still while the character walks, so the figure waits for him.
         TownScreen& t = town();
         const int row = t.I_Y + 2, column = t.I_X + 1;
-        if (const auto way = wayTo(t, [&](int r, int c) { return r == row && c == column; }, Monsters::KeepAway)) {
+        if (const auto way = wayTo(
+                t, [&](int r, int c) { return r == row && c == column; }, Monsters::KeepAway)) {
             keys(*way);
             talk();
             return;
@@ -312,11 +327,11 @@ void Player::blow() {
     if (wizard && G.MP < 700 && G.MagicPotions > 0 && b.mnumagicpotion.click()) return;
     // Time Erase is left alone: it plays the fight out in one cast, and may lose it.
     platform::Button* spell = G.MP >= 6000 && b.cmdaerir.usable() ? &b.cmdaerir
-                              : G.MP >= 700                        ? &b.cmdebolt
-                              : G.MP >= 90                         ? &b.cmdfireball
-                                                                   : &b.cmdlightning;
-    for (platform::Button* button : {&b.cmdxenir, &b.cmdspower, &b.cmdscombo, &b.cmdmswing, &b.cmdslash, spell,
-                                     &b.cmdebolt, &b.cmdfireball, &b.cmdlightning}) {
+                              : G.MP >= 700                       ? &b.cmdebolt
+                              : G.MP >= 90                        ? &b.cmdfireball
+                                                                  : &b.cmdlightning;
+    for (platform::Button* button : {&b.cmdxenir, &b.cmdspower, &b.cmdscombo, &b.cmdmswing, &b.cmdslash,
+                                     spell, &b.cmdebolt, &b.cmdfireball, &b.cmdlightning}) {
         if (button->usable()) {
             button->click();
             return;
@@ -331,15 +346,16 @@ void Player::fightToTheEnd() {
     const std::string enemy = G.EnemyName;
     if (std::getenv("VARNHOLM_WALK_TRACE"))
         std::fprintf(stderr, "fight %d: %s, level %d, HP %d, MP %d, potions %d/%d, fairies %d, coins %d+%d\n",
-                     fights_, enemy.c_str(), G.Level, G.HP, G.MP, G.LifePotions, G.MagicPotions, G.DeathFairies,
-                     G.Money, G.BankMoney);
+                     fights_, enemy.c_str(), G.Level, G.HP, G.MP, G.LifePotions, G.MagicPotions,
+                     G.DeathFairies, G.Money, G.BankMoney);
     int watches = 0;
     for (int blows = 0; blows < 2000; ++blows) {
         if (!onView(screens::Battle)) {
             // Only the final victory and death leave the battle screen by themselves; the
             // victory closes the towns.
             const bool polyform = enemy == "KPolyform" || enemy == "WPolyform";
-            require(polyform && !platform::loadedScreen(screens::SCircle), "the character died fighting " + enemy);
+            require(polyform && !platform::loadedScreen(screens::SCircle),
+                    "the character died fighting " + enemy);
             return;
         }
         Battle& b = battle();
@@ -434,8 +450,10 @@ void Player::train(int row, int column, int pushes) {
     TownScreen& t = town();
     t.keyDown('T'); // the talk key's release goes to the box
     t.keyPress('t');
-    require(pendingAnswers() == 0 && t.ATraining, "the weight man's training, with " + std::to_string(G.Money) + " coins");
-    for (int push = 0; push < pushes; ++push) t.keyUp(platform::keys::Numpad8);
+    require(pendingAnswers() == 0 && t.ATraining,
+            "the weight man's training, with " + std::to_string(G.Money) + " coins");
+    for (int push = 0; push < pushes; ++push)
+        t.keyUp(platform::keys::Numpad8);
     platform::advance(5000);
     require(!t.ATraining, "the training's end");
 }
@@ -503,7 +521,8 @@ std::function<void(const std::string&, const RoadStep&)>& stepObserver() {
 
 int standing(char letter) {
     int n = 0;
-    for (const std::string& row : G.Map) n += static_cast<int>(std::count(row.begin(), row.end(), letter));
+    for (const std::string& row : G.Map)
+        n += static_cast<int>(std::count(row.begin(), row.end(), letter));
     return n;
 }
 
@@ -516,13 +535,16 @@ std::vector<std::string> sortedItemsOnView(const TownScreen& t) {
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
+    for (const std::string& n : names)
+        out += (out.empty() ? "" : " ") + n;
     return "{" + out + "}";
 }
 
 } // namespace
 
-std::string Player::lastLine() { return lastLogLine(town()); }
+std::string Player::lastLine() {
+    return lastLogLine(town());
+}
 
 void setStepObserver(std::function<void(const std::string& town, const RoadStep& step)> observer) {
     stepObserver() = std::move(observer);
@@ -537,7 +559,8 @@ std::string Player::differences(const RoadStep& step, bool all, bool continued) 
     std::sort(carried.begin(), carried.end());
     // A continued stage may show a little more, never less.
     const std::vector<std::string> shown = sortedItemsOnView(town());
-    if (continued ? !std::includes(shown.begin(), shown.end(), carried.begin(), carried.end()) : shown != carried)
+    if (continued ? !std::includes(shown.begin(), shown.end(), carried.begin(), carried.end())
+                  : shown != carried)
         differ("the pictures on view are " + joined(shown) + ", not " + joined(carried));
     for (const CellLetter& c : step.cells) {
         if (cellAt(c.row, c.column) != c.letter)
@@ -546,7 +569,8 @@ std::string Player::differences(const RoadStep& step, bool all, bool continued) 
     }
     for (const char* c = step.once; *c; ++c) {
         if (standing(*c) != 1)
-            differ("'" + std::string(1, *c) + "' stands " + std::to_string(standing(*c)) + " times on the map");
+            differ("'" + std::string(1, *c) + "' stands " + std::to_string(standing(*c)) +
+                   " times on the map");
     }
     // A continued game's log starts empty.
     if (step.line && !continued && lastLine().rfind(step.line, 0) != 0)
@@ -557,11 +581,21 @@ std::string Player::differences(const RoadStep& step, bool all, bool continued) 
 void Player::playStep(const RoadStep& step) {
     restIfWeak();
     switch (step.act) {
-    case RoadStep::Talk: talkTo(step.row, step.column, step.answers); break;
-    case RoadStep::Walk: walkTo(step.row, step.column); break;
-    case RoadStep::BeatMonsters: beatMonsters(step.row, step.column, step.lastRow, step.lastColumn); break;
-    case RoadStep::CatchFigure: catchFigure(); break;
-    case RoadStep::Train: train(step.row, step.column, 60); break;
+    case RoadStep::Talk:
+        talkTo(step.row, step.column, step.answers);
+        break;
+    case RoadStep::Walk:
+        walkTo(step.row, step.column);
+        break;
+    case RoadStep::BeatMonsters:
+        beatMonsters(step.row, step.column, step.lastRow, step.lastColumn);
+        break;
+    case RoadStep::CatchFigure:
+        catchFigure();
+        break;
+    case RoadStep::Train:
+        train(step.row, step.column, 60);
+        break;
     }
     platform::advance(2000); // a figure on the move comes to rest
 }
@@ -570,7 +604,8 @@ void Player::playRoad(const Road& road, const RoadPlay& how) {
     for (const RoadHook& h : how.hooks) {
         const bool named = std::any_of(road.steps.begin(), road.steps.end(),
                                        [&h](const RoadStep& s) { return std::string(s.name) == h.step; });
-        if (!named) throw std::invalid_argument(std::string("no step of ") + road.town + " is named " + h.step);
+        if (!named)
+            throw std::invalid_argument(std::string("no step of ") + road.town + " is named " + h.step);
     }
     auto hook = [&how](const RoadStep& step, std::function<void()> RoadHook::*which) {
         for (const RoadHook& h : how.hooks) {
@@ -621,7 +656,7 @@ void Player::loseAFightAndVisitTheUnderworld() {
                 break;
             }
             if (!b.cmdslash.enabled() && !b.cmdlightning.enabled()) {
-                if (G.HP > 0) break; // won after all: the enemy menus are open again
+                if (G.HP > 0) break;     // won after all: the enemy menus are open again
                 platform::advance(1000); // both fell: the double knock-out watch gives its verdict
                 continue;
             }
@@ -653,7 +688,8 @@ void Player::visitTheUnderworld() {
     for (std::size_t heard = 0; heard < GodSymbols().size(); ++heard) {
         click(u.cmdgods);
         for (const God& g : GodSymbols()) {
-            if (u.lblmain.caption() == g.sentence) boxes().godsHeard.emplace_back(u.imgload.picture(), g.name);
+            if (u.lblmain.caption() == g.sentence)
+                boxes().godsHeard.emplace_back(u.imgload.picture(), g.name);
         }
     }
     require(boxes().godsHeard.size() == GodSymbols().size(), "the ten gods heard in the temple");

@@ -51,7 +51,7 @@ struct RoadPlay {
 void setStepObserver(std::function<void(const std::string& town, const RoadStep& step)> observer);
 
 class Player {
-public:
+  public:
     // A new game from the title screen: "Supreme Knight" with a sword word or "Supreme Wizard".
     void beginGame(const std::string& charType, const std::string& name);
 
@@ -140,7 +140,7 @@ public:
     // Runs after every key the player types on a town, before the fight it may begin.
     void watchEachKey(std::function<void()> watch) { watch_ = std::move(watch); }
 
-private:
+  private:
     void playStep(const RoadStep& step);
     // What of the step's outcome differs from the road; "" when nothing does.
     std::string differences(const RoadStep& step, bool all, bool continued) const;

@@ -3,7 +3,6 @@
 
 #include "platform/screens.h"
 
-
 TownScreen& QuestTest::arriveIn(const std::string& name) {
     beginKnightGame();
     TownScreen& t = travelTo(name);
@@ -35,9 +34,13 @@ void QuestTest::talkTo(TownScreen& t, int row, int column) {
     talk(t);
 }
 
-std::string QuestTest::lastLine(const TownScreen& t) { return lastLogLine(t); }
+std::string QuestTest::lastLine(const TownScreen& t) {
+    return lastLogLine(t);
+}
 
-std::vector<std::string> QuestTest::itemsShown(const TownScreen& t) { return itemsOnView(t); }
+std::vector<std::string> QuestTest::itemsShown(const TownScreen& t) {
+    return itemsOnView(t);
+}
 
 void QuestTest::saveAtInn(TownScreen& t, const std::string& file) {
     boxes()

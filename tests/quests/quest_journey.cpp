@@ -3,7 +3,8 @@
 #include "platform/app.h"
 #include "platform/screens.h"
 
-TownScreen& QuestJourneyTest::arriveStrong(const std::string& name, const std::function<void()>& beforeTravel) {
+TownScreen& QuestJourneyTest::arriveStrong(const std::string& name,
+                                           const std::function<void()>& beforeTravel) {
     beginKnightGame();
     if (beforeTravel) beforeTravel();
     travelTo(name);

@@ -7,7 +7,7 @@
 #include <string>
 
 class QuestJourneyTest : public QuestTest {
-protected:
+  protected:
     // A new Knight whom no fight can beat, in the town, with no chance monster left.
     // `beforeTravel` runs once the game has begun.
     TownScreen& arriveStrong(const std::string& town, const std::function<void()>& beforeTravel = {});

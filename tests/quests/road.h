@@ -13,23 +13,23 @@ struct CellLetter {
 
 struct RoadStep {
     enum Act {
-        Talk,          // walk below (row, column) and talk to it
-        Walk,          // walk to (row, column); a monster met on the way is fought
-        BeatMonsters,  // beat every monster from (row, column) to (lastRow, lastColumn)
-        CatchFigure,   // let the figure on the move run until the character gets below it, and talk
-        Train,         // the weight man at (row, column): paid, and sixty pushes
+        Talk,         // walk below (row, column) and talk to it
+        Walk,         // walk to (row, column); a monster met on the way is fought
+        BeatMonsters, // beat every monster from (row, column) to (lastRow, lastColumn)
+        CatchFigure,  // let the figure on the move run until the character gets below it, and talk
+        Train,        // the weight man at (row, column): paid, and sixty pushes
     };
     const char* name; // the step's own name: hooks find their step by it
     Act act;
     int row, column;
-    const char* stage;                // QuestItem afterwards
-    std::vector<const char*> carried; // the item pictures on view afterwards, in any order
-    std::vector<CellLetter> cells;    // map cells afterwards
-    const char* line = nullptr;       // how the log's last line begins afterwards, when given
+    const char* stage;                     // QuestItem afterwards
+    std::vector<const char*> carried;      // the item pictures on view afterwards, in any order
+    std::vector<CellLetter> cells;         // map cells afterwards
+    const char* line = nullptr;            // how the log's last line begins afterwards, when given
     std::vector<std::string> answers = {}; // the step's boxes as they come (see Player::answer)
-    bool fight = false;               // the step brings a fight, which is won
-    const char* once = "";            // letters that stand exactly once on the map afterwards
-    int lastRow = 0, lastColumn = 0;  // BeatMonsters: the far corner of the area
+    bool fight = false;                    // the step brings a fight, which is won
+    const char* once = "";                 // letters that stand exactly once on the map afterwards
+    int lastRow = 0, lastColumn = 0;       // BeatMonsters: the far corner of the area
 };
 
 struct Road {

@@ -31,7 +31,8 @@ class RoadTest : public ::testing::Test {
         platform::seedRandom(20021227);
         resetGameState();
         registerGameScreens();
-        folder_ = std::filesystem::temp_directory_path() / ("varnholm-road-" + std::to_string(std::random_device{}()));
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("varnholm-road-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override {
@@ -58,7 +59,9 @@ class RoadTest : public ::testing::Test {
     // Saved and continued after every step; the continued game is as unbeatable as the first.
     RoadPlay chain(std::vector<RoadHook> hooks = {}) {
         const bool god = G.GodMode;
-        return {.saveFolder = folder_.string(), .hooks = std::move(hooks), .afterContinue = [god] { G.GodMode = god; }};
+        return {.saveFolder = folder_.string(), .hooks = std::move(hooks), .afterContinue = [god] {
+                    G.GodMode = god;
+                }};
     }
 
     // The status sheet shows the talismans held from its next tick on.
@@ -76,7 +79,8 @@ class RoadTest : public ::testing::Test {
 
     static int standing(char letter) {
         int n = 0;
-        for (const std::string& row : G.Map) n += static_cast<int>(std::count(row.begin(), row.end(), letter));
+        for (const std::string& row : G.Map)
+            n += static_cast<int>(std::count(row.begin(), row.end(), letter));
         return n;
     }
 
@@ -100,7 +104,9 @@ TEST_F(RoadTest, Dalmuth) {
         arrive("Dalmuth", 0);
         EXPECT_EQ(cellAt(3, 4), 'C') << "no way out before the award";
         RoadPlay how = chain();
-        how.check = [](const RoadStep&) { EXPECT_EQ(G.PendantOfChanneling, G.QuestItem == stages::dalmuth::Done); };
+        how.check = [](const RoadStep&) {
+            EXPECT_EQ(G.PendantOfChanneling, G.QuestItem == stages::dalmuth::Done);
+        };
         p.playRoad(dalmuthRoad(), how);
         EXPECT_TRUE(onTheStatusSheet("imgpendant"));
     });
@@ -164,7 +170,9 @@ TEST_F(RoadTest, Palleth) {
         // The fights give armor and weapon points of their own; the shirt and the sword give 50.
         std::int32_t before = 0;
         p.playRoad(pallethRoad(),
-                   chain({{"the young fighter follows", {}, [] {
+                   chain({{"the young fighter follows",
+                           {},
+                           [] {
                                auto& t = platform::screenAs<TownScreen>("Palleth");
                                EXPECT_EQ(t.I_X, 7);
                                EXPECT_EQ(t.I_Y, 3);
@@ -175,8 +183,9 @@ TEST_F(RoadTest, Palleth) {
                            [&] { EXPECT_EQ(G.ArmorStrength, before + 50); }},
                           {"the second knight's sword", [&] { before = G.WeaponPower; },
                            [&] { EXPECT_EQ(G.WeaponPower, before + 50); }},
-                          {"the undead squad", {},
-                           [] { EXPECT_EQ(G.Char_X + 1, 23) << "pushed right, below the guard again"; }}}));
+                          {"the undead squad", {}, [] {
+                               EXPECT_EQ(G.Char_X + 1, 23) << "pushed right, below the guard again";
+                           }}}));
         EXPECT_TRUE(G.GoldenGloves);
         leaveByTheVortex();
     });
@@ -205,7 +214,8 @@ TEST_P(StoneCircleRoad, ThroughTheGatesToTheEnding) {
             EXPECT_EQ(platform::screenAs<TownScreen>(screens::SCircle).STalismans, opened) << step.name;
             const bool held[] = {G.PendantOfChanneling, G.SheathOfKingAster, G.CrystalStaff,
                                  G.GoldenGloves,        G.DragonStone,       G.RingOfValor};
-            for (int k = 0; k < 6; ++k) EXPECT_EQ(held[k], k >= opened) << kGates[k].talisman;
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(held[k], k >= opened) << kGates[k].talisman;
             EXPECT_EQ(G.XenirSword, G.QuestItem == stages::scircle::GotXenirSword);
         };
         p.playRoad(stoneCircleRoad(), how);
@@ -214,8 +224,9 @@ TEST_P(StoneCircleRoad, ThroughTheGatesToTheEnding) {
 
         p.walkTo(6, 14);
         p.keys("8"); // into the ring of stones
-        EXPECT_EQ(Player::lastLine(), "You realize you have stepped into the an ancient realm bounded by Stones. "
-                                      "This must be the vortex to Polyform!");
+        EXPECT_EQ(Player::lastLine(),
+                  "You realize you have stepped into the an ancient realm bounded by Stones. "
+                  "This must be the vortex to Polyform!");
         p.talk(); // the warp: Polyform, fought to the final victory
         EXPECT_EQ(G.QuestItem, stages::scircle::Polyform);
         EXPECT_EQ(G.EnemyName, charType == "Knight" ? "KPolyform" : "WPolyform");
@@ -246,7 +257,8 @@ TEST_F(RoadTest, OgrinsFollowerInTheHallsDeadEndSwapsPlaces) {
         EXPECT_EQ(G.Char_Y + 1, 6);
         EXPECT_EQ(G.Char_X + 1, 22);
         EXPECT_EQ(cellAt(5, 22), '6');
-        EXPECT_EQ(cellAt(6, 22), 'A') << "the hall's floor under him is not saved: he leaves the town's ground";
+        EXPECT_EQ(cellAt(6, 22), 'A')
+            << "the hall's floor under him is not saved: he leaves the town's ground";
         EXPECT_EQ(standing('6'), 1);
         // And home with the man.
         p.playRoad(ogrinRoad(), {.from = "the weight man home, the second villager lost",

@@ -22,7 +22,7 @@ struct TownFolk {
     const char* town;
     char banker, innkeeper, apothecary; // '\0': none
     const char* bankThanks;
-    const char* doorLine; // nullptr: "G" is no ordinary door
+    const char* doorLine;  // nullptr: "G" is no ordinary door
     const char* noteTells; // what the banker's note on the town's name speaks of
 };
 
@@ -34,11 +34,9 @@ const TownFolk kTowns[] = {
     {"Osgaloth", '6', '3', '8', kComeAgain, "The door opens. It was really heavy, must be solid wood.",
      "province"},
     {"Peromatica", '8', '9', '\0', kComeAgain,
-     "You use your incredible strength to open the door. You wonder why there isn't a doorman.",
-     "Spanish"},
+     "You use your incredible strength to open the door. You wonder why there isn't a doorman.", "Spanish"},
     {"Palleth", '8', '9', '\0', kComeAgain,
-     "You kick the door open with your foot. What else would you use, your ear??",
-     "'appalled'"},
+     "You kick the door open with your foot. What else would you use, your ear??", "'appalled'"},
     {"Tyrolia", '8', '9', '7', kBusiness, "You open the door. Just like a normal person.",
      "'tyrant' inspired the name, and its ending"},
     {"SCircle", '8', '9', '\0', kComeAgain, nullptr, nullptr}, // its banker's own farewell

@@ -15,7 +15,8 @@ bool monsterInAt(int row, int column, int lastRow, int lastColumn, int r, int c)
 }
 
 bool besideAMonster(int row, int column) {
-    for (auto [r, c] : {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
+    for (auto [r, c] :
+         {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}) {
         if (isMonsterLetter(cellAt(r, c))) return true;
     }
     return false;
@@ -61,7 +62,8 @@ std::optional<std::string> wayTo(const TownScreen& t, const std::function<bool(i
         queue.pop_front();
         if (c != start && goal(c.first, c.second)) {
             std::string keys;
-            for (Cell k = c; k != start; k = cameFrom[k].first) keys.insert(keys.begin(), cameFrom[k].second);
+            for (Cell k = c; k != start; k = cameFrom[k].first)
+                keys.insert(keys.begin(), cameFrom[k].second);
             return keys;
         }
         if (monsters == Monsters::KeepAway && c != start && besideAMonster(c.first, c.second)) continue;
@@ -76,7 +78,8 @@ std::optional<std::string> wayTo(const TownScreen& t, const std::function<bool(i
 }
 
 std::optional<std::string> wayTo(const TownScreen& t, int row, int column, Monsters monsters) {
-    return wayTo(t, [row, column](int r, int c) { return r == row && c == column; }, monsters);
+    return wayTo(
+        t, [row, column](int r, int c) { return r == row && c == column; }, monsters);
 }
 
 bool monsterIn(int row, int column, int lastRow, int lastColumn) {
@@ -86,9 +89,12 @@ bool monsterIn(int row, int column, int lastRow, int lastColumn) {
     return false;
 }
 
-std::optional<std::string> wayToAMonsterIn(const TownScreen& t, int row, int column, int lastRow, int lastColumn) {
+std::optional<std::string> wayToAMonsterIn(const TownScreen& t, int row, int column, int lastRow,
+                                           int lastColumn) {
     auto at = [&](int r, int c) { return monsterInAt(row, column, lastRow, lastColumn, r, c); };
-    auto besideOne = [&](int r, int c) { return at(r - 1, c) || at(r + 1, c) || at(r, c - 1) || at(r, c + 1); };
+    auto besideOne = [&](int r, int c) {
+        return at(r - 1, c) || at(r + 1, c) || at(r, c - 1) || at(r, c + 1);
+    };
     return wayTo(t, besideOne, Monsters::KeepAway);
 }
 

@@ -22,13 +22,15 @@ enum class Monsters {
 std::optional<std::string> wayTo(const TownScreen& town, const std::function<bool(int row, int column)>& goal,
                                  Monsters monsters = Monsters::Avoid);
 // The same to the cell (Map row, 1-based column).
-std::optional<std::string> wayTo(const TownScreen& town, int row, int column, Monsters monsters = Monsters::Avoid);
+std::optional<std::string> wayTo(const TownScreen& town, int row, int column,
+                                 Monsters monsters = Monsters::Avoid);
 
 // A monster stands in the area of the map from (row, column) to (lastRow, lastColumn).
 bool monsterIn(int row, int column, int lastRow, int lastColumn);
 // The way to a cell beside one of the area's monsters, keeping away from the others: its last
 // step meets the monster.
-std::optional<std::string> wayToAMonsterIn(const TownScreen& town, int row, int column, int lastRow, int lastColumn);
+std::optional<std::string> wayToAMonsterIn(const TownScreen& town, int row, int column, int lastRow,
+                                           int lastColumn);
 
 // The log's last entry, without its two line breaks; "" when the log is empty.
 std::string lastLogLine(const TownScreen& town);

@@ -15,7 +15,8 @@ TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
     };
     const Case cases[] = {
         {stages::NotBegun, false, 15, 22,
-         "The king says, 'The Ring of Valor is a great talisman, but you don't need it. Go and fight Polyform "
+         "The king says, 'The Ring of Valor is a great talisman, but you don't need it. Go and fight "
+         "Polyform "
          "instead!' The king chuckles happily."},
         {GetPill, false, 15, 22,
          "The king says, 'YOU! You blew up my palace! I'll throw you in prison for this life and the next!'"},
@@ -23,16 +24,21 @@ TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
          "The king says, 'YOU! You blew up my palace! I'll throw you in prison for this life and the next!'"},
         {FightDeathKnight, false, 26, 35,
          "The cloaked man says, 'Please! You must kill the evil Death Knight and save Tyrolia!'"},
-        {TalkKing, false, 26, 35, "The cloaked man says, 'I trust that you will free us from the chains of slavery.'"},
-        {Done, true, 26, 35, "The cloaked man says, 'May the Ring of Valor bring you success in your battles.'"},
+        {TalkKing, false, 26, 35,
+         "The cloaked man says, 'I trust that you will free us from the chains of slavery.'"},
+        {Done, true, 26, 35,
+         "The cloaked man says, 'May the Ring of Valor bring you success in your battles.'"},
         {stages::NotBegun, false, 21, 22,
          "The guard says, 'Night and day I will stand here and watch over the king's palace.'"},
         {Done, true, 21, 22,
-         "The guard says, 'Sorry, the palace is being remodelled since the tyrant was overthrown. Please come back "
+         "The guard says, 'Sorry, the palace is being remodelled since the tyrant was overthrown. Please "
+         "come back "
          "when it's finished.'"},
-        {stages::NotBegun, false, 28, 49, "The daughter says, 'We must overthrow that tyrant before he ruins us all!'"},
+        {stages::NotBegun, false, 28, 49,
+         "The daughter says, 'We must overthrow that tyrant before he ruins us all!'"},
         {Done, true, 28, 49,
-         "The daughter hugs you. 'Thank you for freeing Tyrolia from the evil hands of Polyform! Without you we would "
+         "The daughter hugs you. 'Thank you for freeing Tyrolia from the evil hands of Polyform! Without you "
+         "we would "
          "have lived in eternal poverty.'"},
         {TalkDaughter, false, 31, 43, "The prison guard dozes peacefully."},
     };
@@ -40,7 +46,8 @@ TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
     for (const Case& c : cases) {
         G.QuestItem = c.stage;
         G.RingOfValor = c.ring;
-        EXPECT_EQ(talkFromBelow("Tyrolia", c.row, c.column), logged(c.line)) << c.stage << " (" << c.row << ", " << c.column << ")";
+        EXPECT_EQ(talkFromBelow("Tyrolia", c.row, c.column), logged(c.line))
+            << c.stage << " (" << c.row << ", " << c.column << ")";
         EXPECT_EQ(G.QuestItem, c.stage);
     }
 }
@@ -50,20 +57,23 @@ TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
     // Each line at its own roll, named by a phrase of its own; the guards answer the same at
     // every stage, two of them take turns.
     const char* const guardPhrases[7] = {
-        "Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. Be sure to follow the laws.",
+        "Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. Be sure to follow the "
+        "laws.",
         "The guard says, 'Nice weather out today.'",
         "The guard says, 'Who do you think you are?? Carry on, don't bother me.'",
         "The guard says, 'Ah... if only I could get some of the royal food from that chef...'",
         "100 coins a day! What an outrageous minimum salary.",
         "All the great warriors have left to fight Polyform.",
-        "The guard says, 'I wonder how the king closed up the route to the prison. He must have some secret powers!'",
+        "The guard says, 'I wonder how the king closed up the route to the prison. He must have some secret "
+        "powers!'",
     };
     for (const char* stage : {stages::NotBegun, GotPill, Done}) {
         for (int roll = 0; roll < 7; ++roll) {
             G.QuestItem = stage;
             platform::scriptRandom({(roll + 0.5) / 7});
             const std::string said = talkFromBelow("Tyrolia", 15, roll % 2 == 0 ? 21 : 13);
-            EXPECT_NE(said.find(guardPhrases[roll]), std::string::npos) << stage << " " << roll << ": " << said;
+            EXPECT_NE(said.find(guardPhrases[roll]), std::string::npos)
+                << stage << " " << roll << ": " << said;
         }
     }
     const char* const chefPhrases[6] = {
@@ -79,7 +89,8 @@ TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
             G.QuestItem = stage;
             platform::scriptRandom({(roll + 0.5) / 6});
             const std::string said = talkFromBelow("Tyrolia", 13, 22);
-            EXPECT_NE(said.find(chefPhrases[roll]), std::string::npos) << stage << " " << roll << ": " << said;
+            EXPECT_NE(said.find(chefPhrases[roll]), std::string::npos)
+                << stage << " " << roll << ": " << said;
             EXPECT_EQ(G.QuestItem, stage);
         }
     }
@@ -98,8 +109,10 @@ TEST_F(QuestJourneyTest, TyroliaWeightManTrainsWhileTheMapKeysStillWork) {
     G.Money = 10000;
     const std::int32_t strength = G.Strength;
     boxes()
-        .yes("Hey there! Looks like you could use some strength training. Want to train? It costs 7500 coins.")
-        .ok("Okay, push against me as many times as you can in 5 seconds using the '8' key. Get ready... go!");
+        .yes(
+            "Hey there! Looks like you could use some strength training. Want to train? It costs 7500 coins.")
+        .ok("Okay, push against me as many times as you can in 5 seconds using the '8' key. Get ready... "
+            "go!");
     // Below the weight man; the talk key's release goes to the box the talk opens.
     G.Char_Y = 4;
     G.Char_X = 10;
@@ -121,6 +134,7 @@ TEST_F(QuestJourneyTest, TyroliaWeightManTrainsWhileTheMapKeysStillWork) {
     platform::advance(5000);
     EXPECT_FALSE(tyrolia.ATraining);
     EXPECT_EQ(G.Strength, strength + 1);
-    EXPECT_EQ(lastLine(tyrolia),
-              "The weight man says, 'Not bad... you pushed 6 times. Try again sometime!' You gained 1 Strength!");
+    EXPECT_EQ(
+        lastLine(tyrolia),
+        "The weight man says, 'Not bad... you pushed 6 times. Try again sometime!' You gained 1 Strength!");
 }

@@ -12,7 +12,8 @@ struct PlayStart {
     enum Kind { Title, NewKnight, NewWizard, SavedGame, Underworld, Ending, Developer, Bank, SaveScreen };
     Kind kind = Title;
     std::string file; // the saved game continued first (all but Title)
-    int room = 0;     // Underworld: 0 the gates, 1 the square, 2 the temple, 3 the Hall of the Gods, 4 the final room
+    int room =
+        0; // Underworld: 0 the gates, 1 the square, 2 the temple, 3 the Hall of the Gods, 4 the final room
     std::string name() const;
 };
 

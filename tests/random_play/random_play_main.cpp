@@ -56,7 +56,8 @@ int checkReach(const std::string& dir) {
         return kSkipped;
     }
     const std::vector<std::string> missing = all.missing();
-    for (const std::string& m : missing) std::printf("not reached: %s\n", m.c_str());
+    for (const std::string& m : missing)
+        std::printf("not reached: %s\n", m.c_str());
     return missing.empty() ? 0 : 1;
 }
 
@@ -107,8 +108,8 @@ int main(int argc, char** argv) {
         }
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%lld events over seeds %u-%u in %.1f s; reached:\n%s", static_cast<long long>(total), first, last, s,
-                all.summary().c_str());
+    std::printf("%lld events over seeds %u-%u in %.1f s; reached:\n%s", static_cast<long long>(total), first,
+                last, s, all.summary().c_str());
     if (!captured.empty()) fs::remove_all(captured);
     return status;
 }

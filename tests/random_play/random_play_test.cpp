@@ -35,7 +35,8 @@ TEST_P(RandomPlay, NoEventBreaksTheGame) {
     std::ofstream(std::string(VARNHOLM_PLAY_DIR) + "/reach/seed-" + std::to_string(GetParam()) + ".txt")
         << r.reach.text();
     std::printf("%s", r.reach.summary().c_str());
-    EXPECT_TRUE(r.ok) << r.failure << "replay: tools/random_play.sh --seed " << GetParam() << " --events " << r.events;
+    EXPECT_TRUE(r.ok) << r.failure << "replay: tools/random_play.sh --seed " << GetParam() << " --events "
+                      << r.events;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range<std::uint32_t>(1, kSeedsTogether + 1));

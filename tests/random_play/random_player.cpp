@@ -4,8 +4,8 @@
 #include "core/access_code.h"
 #include "core/game_state.h"
 #include "core/save_file.h"
-#include "core/shared_procedures.h"
 #include "core/screen_names.h"
+#include "core/shared_procedures.h"
 #include "developer/developer_screen.h"
 #include "map/town_screen.h"
 #include "underworld/gods.h"
@@ -44,7 +44,7 @@ using platform::Form;
 // this run, a file that is no saved game, or Cancel. A start may queue answers of its own
 // for the input and open boxes to come. What was answered goes into the reach.
 class RandomDialogs : public platform::DialogBackend {
-public:
+  public:
     RandomDialogs(std::mt19937& rng, std::string folder, Reach& reach)
         : rng_(rng), folder_(std::move(folder)), reach_(reach) {}
 
@@ -55,7 +55,8 @@ public:
         // No a little more often, so fewer games end at "Are you sure you want to quit?".
         return pick(3) == 0 ? platform::MsgResult::Yes : platform::MsgResult::No;
     }
-    std::optional<std::string> input(const std::string& prompt, const std::string&, const std::string&) override {
+    std::optional<std::string> input(const std::string& prompt, const std::string&,
+                                     const std::string&) override {
         noteBox("input", prompt);
         if (!queued.empty()) return takeQueued();
         // A player who heard the temple's gods names the god of the test's symbol half the time.
@@ -64,14 +65,45 @@ public:
             return std::string(GodSymbols()[static_cast<std::size_t>(underworld->Gods) % 10].name);
         }
         static const char* const kAnswers[] = {
-            "", "0", "1", "2", "5", "-1", "-2147483648", "2147483647", "99999999999", "3.5", "1e9", "0x10",
-            " 7 ", "abc", "Aster", "Knight", "Wizard", "BELORIN", "DURNOS", "\"", "a\"b", "line\r\nbreak",
-            "tab\there", "\xc3\xa9t\xc3\xa9", "%s%n", "Cheater", "yes", "no", "fire", "time", "shadow",
+            "",
+            "0",
+            "1",
+            "2",
+            "5",
+            "-1",
+            "-2147483648",
+            "2147483647",
+            "99999999999",
+            "3.5",
+            "1e9",
+            "0x10",
+            " 7 ",
+            "abc",
+            "Aster",
+            "Knight",
+            "Wizard",
+            "BELORIN",
+            "DURNOS",
+            "\"",
+            "a\"b",
+            "line\r\nbreak",
+            "tab\there",
+            "\xc3\xa9t\xc3\xa9",
+            "%s%n",
+            "Cheater",
+            "yes",
+            "no",
+            "fire",
+            "time",
+            "shadow",
         };
         switch (pick(6)) {
-        case 0: return std::nullopt;
-        case 1: return std::string(pick(2) ? 300 : 5000, 'x');
-        default: return std::string(kAnswers[pick(std::size(kAnswers))]);
+        case 0:
+            return std::nullopt;
+        case 1:
+            return std::string(pick(2) ? 300 : 5000, 'x');
+        default:
+            return std::string(kAnswers[pick(std::size(kAnswers))]);
         }
     }
     std::optional<std::string> openFile(const platform::FileDialogOptions&) override {
@@ -81,7 +113,8 @@ public:
             file = takeQueued();
         } else {
             std::vector<std::string> files;
-            for (const auto& e : std::filesystem::directory_iterator(folder_)) files.push_back(e.path().string());
+            for (const auto& e : std::filesystem::directory_iterator(folder_))
+                files.push_back(e.path().string());
             std::sort(files.begin(), files.end());
             if (!files.empty() && pick(4) != 0) file = files[pick(files.size())];
         }
@@ -97,11 +130,11 @@ public:
     }
 
     std::deque<std::function<std::optional<std::string>()>> queued;
-    bool opened = false;     // an open dialog gave a file since this was last cleared
-    std::string savedTo;     // the file a save dialog gave since this was last cleared
-    std::string textBefore;  // what that file held before
+    bool opened = false;    // an open dialog gave a file since this was last cleared
+    std::string savedTo;    // the file a save dialog gave since this was last cleared
+    std::string textBefore; // what that file held before
 
-private:
+  private:
     std::optional<std::string> takeQueued() {
         auto answer = std::move(queued.front());
         queued.pop_front();
@@ -110,7 +143,8 @@ private:
     void noteBox(const char* kind, const std::string& text) {
         ++reach_.boxes[kind];
         std::string shortened;
-        for (char c : text.substr(0, 40)) shortened += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+        for (char c : text.substr(0, 40))
+            shortened += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
         if (!shortened.empty()) reach_.boxTexts.insert(shortened);
     }
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
@@ -121,8 +155,13 @@ private:
 
 bool canClick(const Control& c) {
     switch (c.kind()) {
-    case ControlKind::Button: case ControlKind::Label: case ControlKind::Picture: case ControlKind::ListBox:
-    case ControlKind::Option: case ControlKind::CheckBox: case ControlKind::Menu:
+    case ControlKind::Button:
+    case ControlKind::Label:
+    case ControlKind::Picture:
+    case ControlKind::ListBox:
+    case ControlKind::Option:
+    case ControlKind::CheckBox:
+    case ControlKind::Menu:
         return c.usable();
     default:
         return false;
@@ -195,7 +234,7 @@ struct Place {
 };
 
 class Player {
-public:
+  public:
     explicit Player(std::uint32_t seed) : rng_(seed) {
         // A folder of this process's own: other test runs may play the same seed at once.
         folder_ = (std::filesystem::temp_directory_path() /
@@ -235,16 +274,22 @@ public:
         title.show();
         std::string problem;
         switch (start.kind) {
-        case PlayStart::Title: break;
-        case PlayStart::NewKnight: problem = newGame("Command2", {"BELORIN", "Aster"}); break;
-        case PlayStart::NewWizard: problem = newGame("Command1", {"Merrow"}); break;
+        case PlayStart::Title:
+            break;
+        case PlayStart::NewKnight:
+            problem = newGame("Command2", {"BELORIN", "Aster"});
+            break;
+        case PlayStart::NewWizard:
+            problem = newGame("Command1", {"Merrow"});
+            break;
         case PlayStart::Bank:
         case PlayStart::SaveScreen:
             problem = continueGame(start.file);
             if (problem.empty()) {
                 start.kind == PlayStart::Bank ? Go_To_Bank() : Open_Save_Menu();
                 platform::runPending();
-                if (!onView(start.kind == PlayStart::Bank ? screens::Bank : screens::Quit)) problem = "not on view";
+                if (!onView(start.kind == PlayStart::Bank ? screens::Bank : screens::Quit))
+                    problem = "not on view";
             }
             break;
         case PlayStart::SavedGame:
@@ -321,10 +366,13 @@ public:
             static const char kWalk[] = "8246";
             static const char kOther[] = "tTpPfF0123456789 qwertyuiopasdghjklzxcvbnm\r\x1b";
             const int k = static_cast<int>(rng_() % 100);
-            char key = !town || k >= 80 ? kOther[rng_() % (sizeof kOther - 1)] : k < 62 ? kWalk[rng_() % 4] : 't';
+            char key = !town || k >= 80 ? kOther[rng_() % (sizeof kOther - 1)]
+                       : k < 62         ? kWalk[rng_() % 4]
+                                        : 't';
             const bool keypad = key >= '0' && key <= '9' && (town || rng_() % 2);
-            const std::string shown = std::isprint(static_cast<unsigned char>(key)) ? "'" + std::string(1, key) + "'"
-                                                                                   : std::to_string(int(key));
+            const std::string shown = std::isprint(static_cast<unsigned char>(key))
+                                          ? "'" + std::string(1, key) + "'"
+                                          : std::to_string(int(key));
             note(front_ + ": key " + shown + (keypad ? " (keypad)" : ""));
             front.typeKey(key, keypad);
         } else if (kind < keys + 4) {
@@ -356,25 +404,32 @@ public:
         const bool developer = front_ == screens::Developer;
         developerUsed_ = developerUsed_ || developer;
         developerTouched_ = developerTouched_ || developer || G.WalkThroughWalls;
-        if (!platform::anyScreenVisible() && !platform::quitRequested()) return "no screen is on view and the program runs";
+        if (!platform::anyScreenVisible() && !platform::quitRequested())
+            return "no screen is on view and the program runs";
         if (G.Level < 1) return "Level fell below 1";
         const std::pair<const char*, std::int32_t> kNotNegative[] = {
-            {"BankMoney", G.BankMoney},       {"LifePotions", G.LifePotions},
-            {"MagicPotions", G.MagicPotions}, {"RefillingPotions", G.RefillingPotions},
-            {"BankPotions", G.BankPotions},   {"DeathFairies", G.DeathFairies},
-            {"Hours", G.Hours},               {"Strength", G.Strength},
+            {"BankMoney", G.BankMoney},
+            {"LifePotions", G.LifePotions},
+            {"MagicPotions", G.MagicPotions},
+            {"RefillingPotions", G.RefillingPotions},
+            {"BankPotions", G.BankPotions},
+            {"DeathFairies", G.DeathFairies},
+            {"Hours", G.Hours},
+            {"Strength", G.Strength},
         };
         for (const auto& [name, value] : kNotNegative) {
             if (value < 0) return std::string(name) + " is negative: " + std::to_string(value);
         }
         // Only the final room's sword takes the money below 0 (and a game continued with less
         // than none keeps it); the rest of the game never takes more than there is.
-        if (G.Money < 0 && (loaded || front_ == screens::Underworld)) moneyFloor_ = std::min(moneyFloor_, G.Money);
+        if (G.Money < 0 && (loaded || front_ == screens::Underworld))
+            moneyFloor_ = std::min(moneyFloor_, G.Money);
         if (G.Money < moneyFloor_) {
             return "Money went from " + std::to_string(before_.money) + " to " + std::to_string(G.Money) +
                    " away from the final room";
         }
-        if (G.Seconds < 0 || G.Seconds > 59 || G.Minutes < 0 || G.Minutes > 59) return "the play clock is out of range";
+        if (G.Seconds < 0 || G.Seconds > 59 || G.Minutes < 0 || G.Minutes > 59)
+            return "the play clock is out of range";
         if (std::string problem = checkStage(loaded, developer); !problem.empty()) return problem;
         if (std::string problem = checkTown(loaded, developer); !problem.empty()) return problem;
         if (std::string problem = checkRealSave(); !problem.empty()) return problem;
@@ -385,13 +440,14 @@ public:
     std::string lastEvent() const { return recent_.empty() ? "\n" : recent_.back() + "\n"; }
     std::string recent() const {
         std::string out = "  (the episode began at " + startName_ + ")\n";
-        for (const std::string& e : recent_) out += "  " + e + "\n";
+        for (const std::string& e : recent_)
+            out += "  " + e + "\n";
         return out;
     }
 
     Reach reach;
 
-private:
+  private:
     // The saved game `file`, continued from the title screen.
     std::string continueGame(const std::string& file) {
         Form* title = platform::loadedScreen(screens::Introduction);
@@ -406,8 +462,10 @@ private:
     // A new game of the class the title screen's button chooses, with these answers.
     std::string newGame(const char* button, const std::vector<std::string>& answers) {
         Form& title = platform::screen(screens::Introduction);
-        for (const std::string& a : answers) dialogs_->queued.push_back([a] { return std::optional<std::string>(a); });
-        if (!title.button(button).click() || !title.button("cmdstart").click()) return "the title screen's buttons";
+        for (const std::string& a : answers)
+            dialogs_->queued.push_back([a] { return std::optional<std::string>(a); });
+        if (!title.button(button).click() || !title.button("cmdstart").click())
+            return "the title screen's buttons";
         return onView(screens::Townselection) ? "" : "the town selection is not on view";
     }
 
@@ -419,7 +477,8 @@ private:
         u.show();
         if (room >= 1 && !u.cmdbegin.click()) return "the gates";
         if (room >= 2 && !(u.Command3.click() && u.cmdgods.click())) return "the temple";
-        if (room >= 3 && !(u.cmdgotown.click() && u.Command4.click() && u.cmdgo.click())) return "the Hall of the Gods";
+        if (room >= 3 && !(u.cmdgotown.click() && u.Command4.click() && u.cmdgo.click()))
+            return "the Hall of the Gods";
         if (room >= 4) {
             // Each god the test draws named rightly.
             for (int i = 0; i < 3; ++i) {
@@ -445,7 +504,8 @@ private:
     std::string openDeveloper() {
         Form& title = platform::screen(screens::Introduction);
         title.button("cmdquit").setFocus();
-        for (char c : accessCode()) title.keyDown(c);
+        for (char c : accessCode())
+            title.keyDown(c);
         return onView(screens::Developer) ? "" : "the access code did not open the developer screen";
     }
 
@@ -459,7 +519,8 @@ private:
         if (Form* u = platform::loadedScreen(screens::Underworld)) {
             b.finalRoom = u->visible() && static_cast<Underworld*>(u)->lstmain.visible();
         }
-        if (Form* e = platform::loadedScreen(screens::Ending)) b.credits = e->visible() && e->button("cmdquit").visible();
+        if (Form* e = platform::loadedScreen(screens::Ending))
+            b.credits = e->visible() && e->button("cmdquit").visible();
         return b;
     }
 
@@ -490,15 +551,16 @@ private:
             if (G.QuestItem == r.stage) carried = &r.controls;
         }
         std::vector<const platform::Control*> items;
-        for (const auto& item : town->items) items.push_back(item.get());
+        for (const auto& item : town->items)
+            items.push_back(item.get());
         if (town->lblfind) items.push_back(town->lblfind.get());
         for (const platform::Control* item : items) {
             const bool listed = carried && std::find_if(carried->begin(), carried->end(), [&](const char* c) {
-                                              return item->name() == c;
-                                          }) != carried->end();
+                                               return item->name() == c;
+                                           }) != carried->end();
             if (item->visible() && !listed) {
-                return "at the stage \"" + G.QuestItem + "\" of " + G.Location + " the item picture " + item->name() +
-                       " is on view";
+                return "at the stage \"" + G.QuestItem + "\" of " + G.Location + " the item picture " +
+                       item->name() + " is on view";
             }
         }
         return "";
@@ -512,7 +574,8 @@ private:
         reach.stages[G.Location].insert(G.QuestItem);
         // The developer's tools may put the character anywhere, walking through walls even past
         // a row's end (where the game cannot be saved); it walks on from there.
-        developerTouched_ = developerTouched_ || developer || G.WalkThroughWalls || (loaded && developerUsed_);
+        developerTouched_ =
+            developerTouched_ || developer || G.WalkThroughWalls || (loaded && developerUsed_);
         const Place place{G.Location, G.Char_X, G.Char_Y, charCell()};
         if (!(place == lastPlace_)) cellExcused_ = developerTouched_;
         lastPlace_ = place;
@@ -528,7 +591,8 @@ private:
         SaveText t = writeSavedGame(game);
         if (!t.ok) return "the game in " + town->name() + " can no longer be saved: " + t.problem;
         LoadResult back = readSavedGame(t.text);
-        if (back.verdict != LoadVerdict::Accepted) return "the game saved in " + town->name() + " does not read back: " + back.problem;
+        if (back.verdict != LoadVerdict::Accepted)
+            return "the game saved in " + town->name() + " does not read back: " + back.problem;
         if (!(back.game == game)) return "the game saved in " + town->name() + " reads back as another game";
         return "";
     }
@@ -539,8 +603,10 @@ private:
         const std::string text = platform::readWholeFile(dialogs_->savedTo).value_or("");
         if (text == dialogs_->textBefore) return ""; // refused, or the same game again
         LoadResult back = readSavedGame(text);
-        if (back.verdict != LoadVerdict::Accepted) return "the save screen wrote a file that does not read back: " + back.problem;
-        if (!(back.game == takeSavedGame(G))) return "the save screen wrote another game than the one in play";
+        if (back.verdict != LoadVerdict::Accepted)
+            return "the save screen wrote a file that does not read back: " + back.problem;
+        if (!(back.game == takeSavedGame(G)))
+            return "the save screen wrote another game than the one in play";
         ++reach.milestones["a save read back"];
         return "";
     }
@@ -548,7 +614,8 @@ private:
     void noteMilestones(bool loaded, bool developer) {
         const Before after = now();
         if (loaded && townInFront()) ++reach.milestones["a game continued"];
-        if (!loaded && !developer && after.talismans > before_.talismans) ++reach.milestones["a talisman won"];
+        if (!loaded && !developer && after.talismans > before_.talismans)
+            ++reach.milestones["a talisman won"];
         if (after.training && !before_.training) ++reach.milestones["a weight training"];
         if (after.finalRoom && !before_.finalRoom) ++reach.milestones["the final room"];
         if (after.credits && !before_.credits) ++reach.milestones["the credits"];
@@ -586,8 +653,8 @@ RandomPlayResult playAtRandom(std::uint32_t seed, std::int64_t events, const std
     std::int64_t episode = 0, episodeEnd = 0;
     auto fail = [&](const std::string& what) {
         result.ok = false;
-        result.failure = what + "\nafter event " + std::to_string(result.events) + " of seed " + std::to_string(seed) +
-                         "; the last events:\n" + player.recent();
+        result.failure = what + "\nafter event " + std::to_string(result.events) + " of seed " +
+                         std::to_string(seed) + "; the last events:\n" + player.recent();
     };
     while (result.events < events) {
         if (result.events >= episodeEnd || platform::quitRequested()) {
@@ -625,7 +692,8 @@ RandomPlayResult playAtRandom(std::uint32_t seed, std::int64_t events, const std
         if (platform::quitRequested()) {
             ++result.programEnds;
             ++result.reach.milestones["the program ended"];
-            if (std::getenv("VARNHOLM_RANDOM_TRACE_ENDS")) std::fprintf(stderr, "end after: %s", player.lastEvent().c_str());
+            if (std::getenv("VARNHOLM_RANDOM_TRACE_ENDS"))
+                std::fprintf(stderr, "end after: %s", player.lastEvent().c_str());
         }
     }
     result.reach.add(player.reach);

@@ -13,9 +13,9 @@
 
 struct RandomPlayResult {
     bool ok = true;
-    std::int64_t events = 0;  // events played
-    int programEnds = 0;      // times the program ended and was started again
-    std::string failure;      // the broken rule and the events that led to it
+    std::int64_t events = 0; // events played
+    int programEnds = 0;     // times the program ended and was started again
+    std::string failure;     // the broken rule and the events that led to it
     Reach reach;
 };
 

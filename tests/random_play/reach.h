@@ -9,12 +9,12 @@
 #include <vector>
 
 struct Reach {
-    std::map<std::string, std::int64_t> screenEvents;         // screen -> events it got
-    std::map<std::string, std::set<std::string>> stages;      // town -> stages stood at
-    std::map<std::string, std::set<std::string>> changes;     // town -> "from -> to" made in play
-    std::map<std::string, std::int64_t> boxes;                // kind of box -> boxes answered
-    std::set<std::string> boxTexts;                           // the boxes' texts, shortened
-    std::map<std::string, std::int64_t> milestones;           // milestone -> times reached
+    std::map<std::string, std::int64_t> screenEvents;     // screen -> events it got
+    std::map<std::string, std::set<std::string>> stages;  // town -> stages stood at
+    std::map<std::string, std::set<std::string>> changes; // town -> "from -> to" made in play
+    std::map<std::string, std::int64_t> boxes;            // kind of box -> boxes answered
+    std::set<std::string> boxTexts;                       // the boxes' texts, shortened
+    std::map<std::string, std::int64_t> milestones;       // milestone -> times reached
 
     void add(const Reach& other);
     std::string text() const; // one line per entry, as write and read use it

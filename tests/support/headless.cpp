@@ -28,8 +28,9 @@ void HeadlessTest::TearDown() {
     }
     // A script the test set up but the game never used is a fault of the test or the game.
     if (boxes().pending() > 0) {
-        const std::string what = (caseName_.empty() ? std::string("the test") : "case \"" + caseName_ + "\"") +
-                                 " expected boxes that were never shown:\n" + boxes().describePending();
+        const std::string what =
+            (caseName_.empty() ? std::string("the test") : "case \"" + caseName_ + "\"") +
+            " expected boxes that were never shown:\n" + boxes().describePending();
         if (caseName_.empty()) {
             ADD_FAILURE() << what;
         } else {
@@ -49,9 +50,13 @@ std::string HeadlessTest::startCase(const std::string& name, std::source_locatio
     return name;
 }
 
-platform::ScriptedDialogs& HeadlessTest::boxes() { return dynamic_cast<platform::ScriptedDialogs&>(platform::dialogs()); }
+platform::ScriptedDialogs& HeadlessTest::boxes() {
+    return dynamic_cast<platform::ScriptedDialogs&>(platform::dialogs());
+}
 
-platform::RecordingAudio& HeadlessTest::sound() { return dynamic_cast<platform::RecordingAudio&>(platform::audio()); }
+platform::RecordingAudio& HeadlessTest::sound() {
+    return dynamic_cast<platform::RecordingAudio&>(platform::audio());
+}
 
 std::string HeadlessTest::tempDir() {
     if (temp_.empty()) {

@@ -15,7 +15,7 @@
 #include <string>
 
 class HeadlessTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -24,7 +24,8 @@ protected:
     // at the startCase that began it. Returns the name, for the case's SCOPED_TRACE:
     //     for (const Case& c : cases) {
     //         SCOPED_TRACE(startCase(c.name));
-    std::string startCase(const std::string& name, std::source_location where = std::source_location::current());
+    std::string startCase(const std::string& name,
+                          std::source_location where = std::source_location::current());
 
     platform::ScriptedDialogs& boxes();
     platform::RecordingAudio& sound();
@@ -33,8 +34,8 @@ protected:
     // A temporary folder of this test's own, removed afterwards.
     std::string tempDir();
 
-private:
+  private:
     std::string temp_;
-    std::string caseName_;       // the case startCase began, if any
+    std::string caseName_; // the case startCase began, if any
     std::source_location caseStart_;
 };

@@ -37,7 +37,8 @@ TEST_F(CasesTest, ACaseThatSawItsBoxesPasses) {
 TEST_F(CasesTest, TheLastCaseIsCheckedAtTheEnd) {
     startCase("last");
     boxes().yes("Quit?");
-    EXPECT_NONFATAL_FAILURE(TearDown(), "case \"last\" expected boxes that were never shown:\nmessage box \"Quit?\"");
+    EXPECT_NONFATAL_FAILURE(TearDown(),
+                            "case \"last\" expected boxes that were never shown:\nmessage box \"Quit?\"");
     SetUp();
 }
 

@@ -11,7 +11,7 @@ namespace {
 const std::string kVillageRow4 = "ZZZAAAAAAAZ";
 
 class EndingTest : public UnderworldTest {
-protected:
+  protected:
     void SetUp() override {
         UnderworldTest::SetUp();
         G.Hours = 1;
@@ -143,10 +143,11 @@ TEST_F(EndingTest, TheWholeCastWalksOneAtATimeAndTheCreditsFollow) {
     platform::advance(59999);
     EXPECT_EQ(e.TxtText.text(), CreditsText("Aster", 1, 1, 5));
     platform::advance(1);
-    EXPECT_EQ(e.TxtText.text(),
-              "Patience is rewarded. Upon starting Varnholm, make sure the Quit button is highlighted and type in "
-              "'QUILLSANDBOXWREN' to gain access to the Developer Screen, which has loads of cheats. Hope you "
-              "enjoyed the game!");
+    EXPECT_EQ(
+        e.TxtText.text(),
+        "Patience is rewarded. Upon starting Varnholm, make sure the Quit button is highlighted and type in "
+        "'QUILLSANDBOXWREN' to gain access to the Developer Screen, which has loads of cheats. Hope you "
+        "enjoyed the game!");
     EXPECT_EQ(timersOn(), "");
     EXPECT_FALSE(platform::quitRequested());
     ASSERT_TRUE(e.cmdquit.click());

@@ -12,16 +12,22 @@ namespace {
 
 const char* kRight = "The spirit smiles! 'You've gotten this riddle correct! Congratulations.";
 const char* kWrong = "You are incorrect. Crestfallen, you wonder if you should try again or just walk out.";
-const char* kJar = "The spirit hands you a jar! The jar disappears, and the spirit says, 'The jar now rests in your "
-                   "body, providing the birds haven't eaten you yet...";
+const char* kJar =
+    "The spirit hands you a jar! The jar disappears, and the spirit says, 'The jar now rests in your "
+    "body, providing the birds haven't eaten you yet...";
 
-const char* textOf(int r) { return Riddles()[static_cast<std::size_t>(r)].text; }
-const char* answerOf(int r) { return Riddles()[static_cast<std::size_t>(r)].answer; }
+const char* textOf(int r) {
+    return Riddles()[static_cast<std::size_t>(r)].text;
+}
+const char* answerOf(int r) {
+    return Riddles()[static_cast<std::size_t>(r)].answer;
+}
 
 // Whether `word` stands in `text` as a whole word, letter case ignored.
 bool names(const std::string& text, const std::string& word) {
     std::string t;
-    for (char c : text) t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : text)
+        t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (std::size_t at = t.find(word); at != std::string::npos; at = t.find(word, at + 1)) {
         bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(t[at - 1]));
         std::size_t end = at + word.size();
@@ -32,7 +38,7 @@ bool names(const std::string& text, const std::string& word) {
 }
 
 class RiddleTest : public UnderworldTest {
-protected:
+  protected:
     // In the shop of a fresh visit.
     Underworld& enterTheShop() {
         Underworld& u = open();
@@ -44,7 +50,8 @@ protected:
     void ask(const std::vector<int>& draws, std::optional<std::string> answer, const char* verdict,
              bool jar = false) {
         std::vector<double> values;
-        for (int d : draws) values.push_back(pick(d, 100));
+        for (int d : draws)
+            values.push_back(pick(d, 100));
         platform::scriptRandom(values);
         boxes().input(std::move(answer), textOf(draws.back())).ok(verdict);
         if (jar) boxes().ok(kJar);
@@ -62,7 +69,8 @@ TEST_F(RiddleTest, EveryRiddleIsFairToItsStoredAnswer) {
     for (int r = 0; r < 100; ++r) {
         const std::string text = textOf(r), answer = answerOf(r);
         SCOPED_TRACE(std::to_string(r) + " " + answer);
-        for (char c : answer) EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || c == ' ');
+        for (char c : answer)
+            EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || c == ' ');
         if (answer.size() == 1) ++oneLetter;
         if (answer.find(' ') != std::string::npos) ++twoWords;
         EXPECT_GE(text.size(), 28u);
@@ -75,11 +83,13 @@ TEST_F(RiddleTest, EveryRiddleIsFairToItsStoredAnswer) {
     EXPECT_EQ(oneLetter, 2);
     EXPECT_EQ(twoWords, 3);
     const std::vector<std::pair<int, const char*>> some = {
-        {2, "echo"}, {24, "suicide"}, {36, "e"}, {64, "six"}, {73, "r"}, {82, "an equal"}, {87, "your name"},
-        {99, "my parents"}};
-    for (const auto& [r, answer] : some) EXPECT_STREQ(answerOf(r), answer) << r;
+        {2, "echo"}, {24, "suicide"},  {36, "e"},         {64, "six"},
+        {73, "r"},   {82, "an equal"}, {87, "your name"}, {99, "my parents"}};
+    for (const auto& [r, answer] : some)
+        EXPECT_STREQ(answerOf(r), answer) << r;
     std::set<std::string> texts;
-    for (const Riddle& r : Riddles()) texts.insert(r.text);
+    for (const Riddle& r : Riddles())
+        texts.insert(r.text);
     EXPECT_EQ(texts.size(), 100u) << "riddles sharing an answer have texts of their own";
 }
 
@@ -90,9 +100,9 @@ TEST_F(RiddleTest, TheAnswerIsComparedInSmallLettersAndOtherwiseAsTyped) {
         bool right;
     };
     const Case cases[] = {
-        {2, "ECHO", true},       {2, "Echo", true},          {2, "echo", true},   {2, " echo", false},
-        {2, "echos", false},     {82, "An Equal", true},     {82, "an  equal", false}, {82, "equal", false},
-        {36, "E", true},         {99, "My Parents", true},   {2, "", false},      {2, std::nullopt, false},
+        {2, "ECHO", true},   {2, "Echo", true},        {2, "echo", true},        {2, " echo", false},
+        {2, "echos", false}, {82, "An Equal", true},   {82, "an  equal", false}, {82, "equal", false},
+        {36, "E", true},     {99, "My Parents", true}, {2, "", false},           {2, std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(startCase(std::to_string(c.riddle) + " '" + c.typed.value_or("(Cancel)") + "'"));
@@ -112,13 +122,15 @@ TEST_F(RiddleTest, TheRingKeepsTheLastNineteenRiddlesAway) {
     EXPECT_EQ(u.Riddler[0], 1);
     EXPECT_EQ(u.Riddler[1], 101);
     EXPECT_EQ(u.Time, 2);
-    for (int r = 2; r <= 20; ++r) ask({r - 1, r}, "x", kWrong); // the last one asked is refused
+    for (int r = 2; r <= 20; ++r)
+        ask({r - 1, r}, "x", kWrong); // the last one asked is refused
     EXPECT_EQ(u.Time, 0);
     EXPECT_EQ(u.Riddler[0], 101) << "slot 1 is free again";
     EXPECT_EQ(u.Riddler[19], 20);
     // The 21st may repeat the first; the 2nd to 20th stay away.
     std::vector<int> draws;
-    for (int r = 2; r <= 20; ++r) draws.push_back(r);
+    for (int r = 2; r <= 20; ++r)
+        draws.push_back(r);
     draws.push_back(1);
     ask(draws, "x", kWrong);
     // And now that every slot has been written, riddle 0 can come.
@@ -127,7 +139,8 @@ TEST_F(RiddleTest, TheRingKeepsTheLastNineteenRiddlesAway) {
 
 TEST_F(RiddleTest, AVisitRemembersTheLastVisitsRiddlesButItsFirst) {
     Underworld& u = enterTheShop();
-    for (int r = 1; r <= 10; ++r) askWrong(r);
+    for (int r = 1; r <= 10; ++r)
+        askWrong(r);
     u.unload();
     enterTheShop();
     std::vector<int> draws = {2, 3, 10, 1};
@@ -149,12 +162,14 @@ TEST_F(RiddleTest, EveryFifthRightAnswerOfAVisitEarnsADeathFairy) {
     askRight(r++, true);
     EXPECT_EQ(G.DeathFairies, 1);
     EXPECT_EQ(u.Rriddle, 0);
-    for (int i = 0; i < 4; ++i) askRight(r++);
+    for (int i = 0; i < 4; ++i)
+        askRight(r++);
     askRight(r++, true);
     EXPECT_EQ(G.DeathFairies, 2);
 
     // Four right answers are lost with the visit.
-    for (int i = 0; i < 4; ++i) askRight(r++);
+    for (int i = 0; i < 4; ++i)
+        askRight(r++);
     u.unload();
     enterTheShop();
     askRight(r++);

@@ -7,17 +7,19 @@ namespace {
 
 const char* kPrompt = "Type in the name of the God/Goddess this symbol represents";
 const char* kWrong = "Sorry, you are wrong! Here comes the next one!";
-const char* kLevelsLost = "Pelositpr says, 'What is wrong? Haven't you paid respect to the Gods?? They take anger at "
-                          "your purported knowledge. Try again!' You've lost a few levels!";
-const char* kDoom = "Pelositpr says, 'The Gods take offense to your apparent lack of faith. You are doomed to stay in "
-                    "the Underworld for eternity...'";
+const char* kLevelsLost =
+    "Pelositpr says, 'What is wrong? Haven't you paid respect to the Gods?? They take anger at "
+    "your purported knowledge. Try again!' You've lost a few levels!";
+const char* kDoom =
+    "Pelositpr says, 'The Gods take offense to your apparent lack of faith. You are doomed to stay in "
+    "the Underworld for eternity...'";
 
 std::string stillToGet(int n) {
     return "You are correct! Congrats! You need to get " + std::to_string(n) + " more to pass the test!";
 }
 
 class TestOfTheGods : public UnderworldTest {
-protected:
+  protected:
     // Answers in order: a right answer names the god drawn for it; each god is drawn as given.
     struct Answer {
         int god;
@@ -69,7 +71,8 @@ TEST_F(TestOfTheGods, ThreeRightNamesPassWhateverTheirLetterCase) {
 }
 
 TEST_F(TestOfTheGods, ThreeWrongCostLevelsOnceAndTheTestGoesOn) {
-    const std::vector<std::pair<int, int>> cuts = {{1, 1}, {2, 1}, {3, 2}, {5, 4}, {10, 8}, {12, 9}, {13, 10}};
+    const std::vector<std::pair<int, int>> cuts = {{1, 1},  {2, 1},  {3, 2},  {5, 4},
+                                                   {10, 8}, {12, 9}, {13, 10}};
     for (const auto& [before, after] : cuts) {
         SCOPED_TRACE(startCase("Level " + std::to_string(before)));
         G.Level = before;
@@ -88,7 +91,12 @@ TEST_F(TestOfTheGods, ThreeWrongCostLevelsOnceAndTheTestGoesOn) {
 TEST_F(TestOfTheGods, SixWrongAnswersDoomTheCharacter) {
     G.Level = 10;
     enterTheHall();
-    take({{0, "x", false}, {1, "x", false}, {9, "ZETHYMALR", true}, {2, "x", false}, {3, "x", false}, {4, "x", false},
+    take({{0, "x", false},
+          {1, "x", false},
+          {9, "ZETHYMALR", true},
+          {2, "x", false},
+          {3, "x", false},
+          {4, "x", false},
           {5, "x", false}});
     Underworld& u = underworld();
     EXPECT_EQ(G.Level, 8) << "one level cut";
@@ -105,7 +113,9 @@ TEST_F(TestOfTheGods, TheGodsNamesAreTheTemplesNames) {
         EXPECT_STREQ(GodSymbols()[g].name, names[g]);
         std::string name = names[g];
         std::string proper = name.substr(0, 1);
-        for (std::size_t i = 1; i < name.size(); ++i) proper += static_cast<char>(name[i] - 'A' + 'a');
-        EXPECT_NE(std::string(GodSymbols()[g].sentence).find(proper), std::string::npos) << "Speak names the god";
+        for (std::size_t i = 1; i < name.size(); ++i)
+            proper += static_cast<char>(name[i] - 'A' + 'a');
+        EXPECT_NE(std::string(GodSymbols()[g].sentence).find(proper), std::string::npos)
+            << "Speak names the god";
     }
 }

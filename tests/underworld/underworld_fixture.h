@@ -11,20 +11,23 @@
 #include <vector>
 
 // The value of the one generator that makes R(n) give k.
-inline double pick(int k, int n) { return (k + 0.5) / n; }
+inline double pick(int k, int n) {
+    return (k + 0.5) / n;
+}
 
 // The scripted boxes, looking at the screen at the moment an input box is shown.
 struct PeekingDialogs : platform::ScriptedDialogs {
     std::function<void()> onInput;
     std::optional<std::string> inputClearOf(const platform::Control& keepClear, const std::string& prompt,
-                                            const std::string& title, const std::string& defaultText) override {
+                                            const std::string& title,
+                                            const std::string& defaultText) override {
         if (onInput) onInput();
         return ScriptedDialogs::inputClearOf(keepClear, prompt, title, defaultText);
     }
 };
 
 class UnderworldTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override;
 
     static Underworld& underworld() { return platform::screenAs<Underworld>("Underworld"); }

@@ -77,11 +77,14 @@ TEST_F(UnderworldTest, TheWalkTellsEachPlaceAndOffersItsWaysOn) {
         {"back from the shop", [](Underworld& u) { u.cmdbegin.click(), u.Command1.click(); }, "cmdgotown",
          narration::BackOutside, kBuildings},
         {"the guard after the temple",
-         [](Underworld& u) { u.cmdbegin.click(), u.Command3.click(), u.cmdgods.click(), u.cmdgotown.click(); },
+         [](Underworld& u) {
+             u.cmdbegin.click(), u.Command3.click(), u.cmdgods.click(), u.cmdgotown.click();
+         },
          "Command4", narration::GuardLetsPass, "cmdgo"},
         {"past the gates",
          [](Underworld& u) {
-             u.cmdbegin.click(), u.Command3.click(), u.cmdgods.click(), u.cmdgotown.click(), u.Command4.click();
+             u.cmdbegin.click(), u.Command3.click(), u.cmdgods.click(), u.cmdgotown.click(),
+                 u.Command4.click();
          },
          "cmdgo", narration::HallOfTheGods, "cmdtest"},
     };
@@ -134,10 +137,12 @@ TEST_F(UnderworldTest, TheProphetGivesOneHintAVisitByTheClass) {
     };
     // One row a roll, each named by a phrase of its hint; the first hint has a form for each class.
     const Case cases[] = {
-        {"Knight", 0, "the Sheath of King Aster, the Golden Gloves of Combat, and the all-powerful Xenir Sword. "
-                      "The Crystal Staff and the Pendant of Channeling will do you no good."},
-        {"Wizard", 0, "the Crystal Staff, the Pendant of Channeling, and the all-powerful Xenir Sword. The Sheath of "
-                      "King Aster and the Golden Gloves of Combat will do you no good."},
+        {"Knight", 0,
+         "the Sheath of King Aster, the Golden Gloves of Combat, and the all-powerful Xenir Sword. "
+         "The Crystal Staff and the Pendant of Channeling will do you no good."},
+        {"Wizard", 0,
+         "the Crystal Staff, the Pendant of Channeling, and the all-powerful Xenir Sword. The Sheath of "
+         "King Aster and the Golden Gloves of Combat will do you no good."},
         {"Stranger", 0, nullptr},
         {"Knight", 1, "never meet while gaining experience in the free battles"},
         {"Wizard", 2, "You must know the names and the symbols of the gods"},

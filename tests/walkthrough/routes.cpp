@@ -19,19 +19,26 @@ void require(bool condition, const std::string& what) {
 // Dalmuth: the blue egg for the mayor, through the farmer's family.
 void dalmuth(Player& p, const std::string& folder) {
     p.travelTo("Dalmuth");
-    p.setServices({.doorRow = 19, .doorColumn = 19, .innRow = 18, .innColumn = 17, .apothecaryRow = 29,
-                   .apothecaryColumn = 22, .bankerRow = 4, .bankerColumn = 36, .bankDoorRow = 8, .bankDoorColumn = 40});
+    p.setServices({.doorRow = 19,
+                   .doorColumn = 19,
+                   .innRow = 18,
+                   .innColumn = 17,
+                   .apothecaryRow = 29,
+                   .apothecaryColumn = 22,
+                   .bankerRow = 4,
+                   .bankerColumn = 36,
+                   .bankDoorRow = 8,
+                   .bankDoorColumn = 40});
     // The thieves take coins: what the potions do not cost goes into the bank, in the mayor's
     // house.
     p.depositAllBut(G.CharType == "Wizard" ? 6500 : 3500);
     p.buyPotions(6, 6);
     // Saved at the inn halfway through, and continued in a new run of the program.
     const std::string file = folder + "/dalmuth.vrh";
-    p.playRoad(dalmuthRoad(), {.checkAll = false,
-                               .hooks = {{"the son takes the carrots", {}, [&p, file] {
-                                              p.restAndSave(file);
-                                              p.continueInNewRun(file);
-                                          }}}});
+    p.playRoad(dalmuthRoad(), {.checkAll = false, .hooks = {{"the son takes the carrots", {}, [&p, file] {
+                                                                 p.restAndSave(file);
+                                                                 p.continueInNewRun(file);
+                                                             }}}});
     require(G.PendantOfChanneling, "the Pendant of Channeling");
     p.walkTo(4, 4);
     p.leaveTown();
@@ -46,13 +53,21 @@ void train(Player& p, int row, int column) {
 
 // A town's road from the quest tests, resting at the inn between the steps when the
 // character is weak; each step's stage is checked.
-void road(Player& p, const Road& r) { p.playRoad(r, {.checkAll = false}); }
+void road(Player& p, const Road& r) {
+    p.playRoad(r, {.checkAll = false});
+}
 
 // Peromatica: the five teachers' missions, for the Crystal Staff.
 void peromatica(Player& p) {
     p.travelTo("Peromatica");
-    p.setServices({.doorRow = 6, .doorColumn = 23, .innRow = 5, .innColumn = 26, .bankerRow = 4,
-                   .bankerColumn = 25, .bankDoorRow = 6, .bankDoorColumn = 23});
+    p.setServices({.doorRow = 6,
+                   .doorColumn = 23,
+                   .innRow = 5,
+                   .innColumn = 26,
+                   .bankerRow = 4,
+                   .bankerColumn = 25,
+                   .bankDoorRow = 6,
+                   .bankDoorColumn = 23});
     road(p, peromaticaRoad());
     require(G.CrystalStaff, "the Crystal Staff");
     p.walkTo(4, 4);
@@ -84,15 +99,24 @@ void stoneCircle(Player& p) {
     // with the way out.
     require(Player::onView(screens::Ending), "the ending after the victory");
     platform::Button& out = platform::screen(screens::Ending).button("cmdquit");
-    for (int second = 0; second < 600 && !out.visible(); ++second) platform::advance(1000);
+    for (int second = 0; second < 600 && !out.visible(); ++second)
+        platform::advance(1000);
     require(out.visible(), "the credits");
 }
 
 // Osgaloth: the wolf lured with a seasoned ham, for the king's sheath.
 void osgaloth(Player& p) {
     p.travelTo("Osgaloth");
-    p.setServices({.doorRow = 21, .doorColumn = 12, .innRow = 19, .innColumn = 12, .apothecaryRow = 22,
-                   .apothecaryColumn = 23, .bankerRow = 4, .bankerColumn = 42, .bankDoorRow = 6, .bankDoorColumn = 42});
+    p.setServices({.doorRow = 21,
+                   .doorColumn = 12,
+                   .innRow = 19,
+                   .innColumn = 12,
+                   .apothecaryRow = 22,
+                   .apothecaryColumn = 23,
+                   .bankerRow = 4,
+                   .bankerColumn = 42,
+                   .bankDoorRow = 6,
+                   .bankDoorColumn = 42});
     p.haveCoins(2000); // the logger's fee and the inn's nights
     road(p, osgalothRoad());
     require(G.SheathOfKingAster, "the Sheath of King Aster");
@@ -107,8 +131,16 @@ void osgaloth(Player& p) {
 // Knight's deadly axe.
 void tyrolia(Player& p) {
     p.travelTo("Tyrolia");
-    p.setServices({.doorRow = 31, .doorColumn = 6, .innRow = 30, .innColumn = 7, .apothecaryRow = 4,
-                   .apothecaryColumn = 34, .bankerRow = 29, .bankerColumn = 5, .bankDoorRow = 31, .bankDoorColumn = 6});
+    p.setServices({.doorRow = 31,
+                   .doorColumn = 6,
+                   .innRow = 30,
+                   .innColumn = 7,
+                   .apothecaryRow = 4,
+                   .apothecaryColumn = 34,
+                   .bankerRow = 29,
+                   .bankerColumn = 5,
+                   .bankDoorRow = 31,
+                   .bankDoorColumn = 6});
     road(p, tyroliaRoad());
     require(G.RingOfValor, "the Ring of Valor");
     // Tyrolia's weight man, for the Strength that throws the stone circle's guard aside.
@@ -126,8 +158,15 @@ void tyrolia(Player& p) {
 // goddess and the dragon, for the Dragon Stone.
 void ogrin(Player& p) {
     p.travelTo("Ogrin");
-    p.setServices({.doorRow = 8, .doorColumn = 15, .innRow = 5, .innColumn = 22, .apothecaryRow = 28,
-                   .apothecaryColumn = 37, .bankerRow = 4, .bankerColumn = 13, .bankDoorRow = 8,
+    p.setServices({.doorRow = 8,
+                   .doorColumn = 15,
+                   .innRow = 5,
+                   .innColumn = 22,
+                   .apothecaryRow = 28,
+                   .apothecaryColumn = 37,
+                   .bankerRow = 4,
+                   .bankerColumn = 13,
+                   .bankDoorRow = 8,
                    .bankDoorColumn = 15});
     road(p, ogrinRoad());
     require(G.DragonStone, "the Dragon Stone");
@@ -138,8 +177,8 @@ void ogrin(Player& p) {
 } // namespace
 
 // The towns in an order that suits both classes: the thieves' towns first, after free
-// battles up to the levels that beat them and a visit to the Underworld; then levels (and the weight man's fee) for the
-// strong monsters of Ogrin, whose Dragon Stone wards off the Death Knight's axe in Tyrolia.
+// battles up to the levels that beat them and a visit to the Underworld; then levels (and the weight man's
+// fee) for the strong monsters of Ogrin, whose Dragon Stone wards off the Death Knight's axe in Tyrolia.
 void playTheWholeGame(Player& p, const std::string& charType, const std::string& folder) {
     p.beginGame(charType, charType == "Knight" ? "Aster" : "Merrow");
     p.gainLevels(charType == "Knight" ? 5 : 26); // the Wizard with the Aerir spell

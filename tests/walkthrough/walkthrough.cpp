@@ -30,8 +30,9 @@ WalkthroughRun runWalkthrough(const std::string& charType, const std::string& fo
     try {
         playTheWholeGame(p, charType, folder);
     } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(e.what()) + " (Location " + G.Location + ", stage \"" + G.QuestItem +
-                                 "\", Level " + std::to_string(G.Level) + ", HP " + std::to_string(G.HP) + ")");
+        throw std::runtime_error(std::string(e.what()) + " (Location " + G.Location + ", stage \"" +
+                                 G.QuestItem + "\", Level " + std::to_string(G.Level) + ", HP " +
+                                 std::to_string(G.HP) + ")");
     }
     WalkthroughRun run;
     run.cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;

@@ -20,7 +20,7 @@
 #include <unistd.h>
 
 class Walkthrough : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("varnholm-walkthrough-" + std::to_string(getpid()) + "-" + GetParam());
@@ -55,7 +55,8 @@ TEST_P(Walkthrough, FromTheTitleScreenToTheCredits) {
     } catch (const std::exception& e) {
         FAIL() << e.what();
     }
-    for (const std::string& f : figuresOnOtherGround) ADD_FAILURE() << f;
+    for (const std::string& f : figuresOnOtherGround)
+        ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothClasses, Walkthrough, ::testing::Values("Knight", "Wizard"));

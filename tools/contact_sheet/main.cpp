@@ -16,11 +16,9 @@ struct Entry {
     int width = 0, height = 0;
 };
 
-std::vector<Entry> readManifest(const QString& path)
-{
+std::vector<Entry> readManifest(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     std::vector<Entry> entries;
     QTextStream in(&file);
     while (!in.atEnd()) {
@@ -38,15 +36,16 @@ constexpr int labelHeight = 26;
 
 struct Placed {
     const Entry* entry;
-    QRect box;  // where the picture goes, at its shown size
+    QRect box; // where the picture goes, at its shown size
 };
 
-int zoomFor(const Entry& e) { return std::max(e.width, e.height) <= 50 ? 2 : 1; }
+int zoomFor(const Entry& e) {
+    return std::max(e.width, e.height) <= 50 ? 2 : 1;
+}
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc != 4) {
         std::cerr << "usage: contact_sheet <manifest> <pictures folder> <output.png>\n";
@@ -121,7 +120,6 @@ int main(int argc, char** argv)
         std::cerr << "contact_sheet: cannot write " << argv[3] << "\n";
         return 1;
     }
-    if (missing)
-        std::cerr << "contact_sheet: " << missing << " pictures missing\n";
+    if (missing) std::cerr << "contact_sheet: " << missing << " pictures missing\n";
     return missing ? 1 : 0;
 }

@@ -5,8 +5,7 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: midigen <pieces.txt> <output folder>\n";
         return 2;

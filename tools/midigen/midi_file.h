@@ -7,7 +7,7 @@
 
 struct MidiEvent {
     std::uint32_t tick;
-    std::vector<std::uint8_t> bytes;  // status and data, or FF type len data for meta events
+    std::vector<std::uint8_t> bytes; // status and data, or FF type len data for meta events
 };
 
 struct MidiTrack {

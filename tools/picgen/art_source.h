@@ -7,8 +7,8 @@
 #include <vector>
 
 struct ManifestEntry {
-    std::string screen;  // "common" or a form name
-    std::string name;    // control name, as the screen spells it
+    std::string screen; // "common" or a form name
+    std::string name;   // control name, as the screen spells it
     int width = 0;
     int height = 0;
 };
@@ -17,7 +17,7 @@ struct ManifestEntry {
 using ArtCommand = std::vector<std::string>;
 
 struct ArtBlock {
-    std::string key;  // "name" or "name@Screen"
+    std::string key; // "name" or "name@Screen"
     std::vector<ArtCommand> commands;
 };
 

@@ -6,27 +6,23 @@
 #include <stdexcept>
 
 Canvas::Canvas(int width, int height, const Palette& palette)
-    : ground(width, height, QImage::Format_ARGB32),
-      figure(width, height, QImage::Format_ARGB32),
-      palette_(palette),
-      frame_(0, 0, width, height)
-{
+    : ground(width, height, QImage::Format_ARGB32), figure(width, height, QImage::Format_ARGB32),
+      palette_(palette), frame_(0, 0, width, height) {
     ground.fill(Qt::transparent);
     figure.fill(Qt::transparent);
 }
 
-void Canvas::setFrame(const QRectF& frame) { frame_ = frame; }
+void Canvas::setFrame(const QRectF& frame) {
+    frame_ = frame;
+}
 
-QColor Canvas::colour(const std::string& name) const
-{
+QColor Canvas::colour(const std::string& name) const {
     const auto it = palette_.find(name);
-    if (it == palette_.end())
-        throw std::runtime_error("colour not in the palette: " + name);
+    if (it == palette_.end()) throw std::runtime_error("colour not in the palette: " + name);
     return it->second;
 }
 
-QTransform Canvas::transform() const
-{
+QTransform Canvas::transform() const {
     // Units -> canvas pixels, with an optional turn about the grid's centre.
     QTransform t;
     t.translate(frame_.x(), frame_.y());
@@ -40,8 +36,7 @@ QTransform Canvas::transform() const
 namespace {
 
 // Every shape is filled without smoothing, so the picture keeps hard pixel edges.
-void fill(QImage& layer, const QTransform& t, const QPainterPath& path, const QColor& colour)
-{
+void fill(QImage& layer, const QTransform& t, const QPainterPath& path, const QColor& colour) {
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setCompositionMode(colour.alpha() == 0 ? QPainter::CompositionMode_Source
@@ -52,30 +47,26 @@ void fill(QImage& layer, const QTransform& t, const QPainterPath& path, const QC
 
 } // namespace
 
-void Canvas::rect(const std::string& col, double x, double y, double w, double h)
-{
+void Canvas::rect(const std::string& col, double x, double y, double w, double h) {
     QPainterPath path;
     path.addRect(x, y, w, h);
     fill(layer(), transform(), path, colour(col));
 }
 
-void Canvas::oval(const std::string& col, double x, double y, double w, double h)
-{
+void Canvas::oval(const std::string& col, double x, double y, double w, double h) {
     QPainterPath path;
     path.addEllipse(x, y, w, h);
     fill(layer(), transform(), path, colour(col));
 }
 
-void Canvas::poly(const std::string& col, const std::vector<QPointF>& points)
-{
+void Canvas::poly(const std::string& col, const std::vector<QPointF>& points) {
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(points.begin(), points.end())));
     path.closeSubpath();
     fill(layer(), transform(), path, colour(col));
 }
 
-void Canvas::line(const std::string& col, double width, double x1, double y1, double x2, double y2)
-{
+void Canvas::line(const std::string& col, double width, double x1, double y1, double x2, double y2) {
     QPainterPath path;
     path.moveTo(x1, y1);
     path.lineTo(x2, y2);
@@ -86,8 +77,7 @@ void Canvas::line(const std::string& col, double width, double x1, double y1, do
 }
 
 void Canvas::arc(const std::string& col, double width, double x, double y, double w, double h,
-                 double startDegrees, double spanDegrees)
-{
+                 double startDegrees, double spanDegrees) {
     QPainterPath path;
     path.arcMoveTo(x, y, w, h, startDegrees);
     path.arcTo(x, y, w, h, startDegrees, spanDegrees);
@@ -99,23 +89,19 @@ void Canvas::arc(const std::string& col, double width, double x, double y, doubl
 
 namespace {
 
-QColor scaled(const QColor& c, double factor)
-{
+QColor scaled(const QColor& c, double factor) {
     auto channel = [factor](int v) { return std::clamp(static_cast<int>(v * factor), 0, 255); };
     return QColor(channel(c.red()), channel(c.green()), channel(c.blue()), c.alpha());
 }
 
-bool opaqueAt(const QImage& img, int x, int y)
-{
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
-        return false;
+bool opaqueAt(const QImage& img, int x, int y) {
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
     return qAlpha(img.pixel(x, y)) > 0;
 }
 
 } // namespace
 
-QImage Canvas::finish() const
-{
+QImage Canvas::finish() const {
     QImage fig = figure;
     const int w = fig.width();
     const int h = fig.height();
@@ -125,17 +111,18 @@ QImage Canvas::finish() const
         // Distance (1..band) from a pixel, along a diagonal, to where its colour patch ends; 0 if further.
         auto edgeDistance = [&](int x, int y, int dir) {
             for (int d = 1; d <= band; ++d)
-                if (!opaqueAt(src, x + dir * d, y + dir * d) || src.pixel(x + dir * d, y + dir * d) != src.pixel(x, y))
+                if (!opaqueAt(src, x + dir * d, y + dir * d) ||
+                    src.pixel(x + dir * d, y + dir * d) != src.pixel(x, y))
                     return d;
             return 0;
         };
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                if (!opaqueAt(src, x, y))
-                    continue;
+                if (!opaqueAt(src, x, y)) continue;
                 const QColor c = QColor::fromRgba(src.pixel(x, y));
                 if (band == 1) {
-                    // Small pictures: light falls from above onto the top edge, the bottom and right sit in shadow.
+                    // Small pictures: light falls from above onto the top edge, the bottom and right sit in
+                    // shadow.
                     if (!opaqueAt(src, x, y - 1))
                         fig.setPixel(x, y, scaled(c, 1.22).rgba());
                     else if (!opaqueAt(src, x, y + 1) || !opaqueAt(src, x + 1, y))
@@ -152,7 +139,7 @@ QImage Canvas::finish() const
                 else if (light && (light * 2 <= band || checker))
                     fig.setPixel(x, y, scaled(c, 1.2).rgba());
                 else if (((x * 7 + y * 13) ^ (x * y)) % 23 == 0)
-                    fig.setPixel(x, y, scaled(c, 0.88).rgba());  // a little grain in wide patches
+                    fig.setPixel(x, y, scaled(c, 0.88).rgba()); // a little grain in wide patches
             }
     }
     if (outline) {
@@ -160,9 +147,8 @@ QImage Canvas::finish() const
         QImage src = fig;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (!opaqueAt(src, x, y) &&
-                    (opaqueAt(src, x - 1, y) || opaqueAt(src, x + 1, y) ||
-                     opaqueAt(src, x, y - 1) || opaqueAt(src, x, y + 1)))
+                if (!opaqueAt(src, x, y) && (opaqueAt(src, x - 1, y) || opaqueAt(src, x + 1, y) ||
+                                             opaqueAt(src, x, y - 1) || opaqueAt(src, x, y + 1)))
                     fig.setPixel(x, y, ink);
     }
     QImage result = ground;

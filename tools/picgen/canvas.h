@@ -15,15 +15,15 @@
 using Palette = std::map<std::string, QColor>;
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, const Palette& palette);
 
-    QImage ground;   // opaque or transparent background, never outlined
-    QImage figure;   // what stands on the ground; shaded and outlined
+    QImage ground; // opaque or transparent background, never outlined
+    QImage figure; // what stands on the ground; shaded and outlined
     bool drawOnGround = false;
     bool outline = true;
     bool shade = true;
-    bool flipResult = false;  // the finished picture is turned to face the other way
+    bool flipResult = false; // the finished picture is turned to face the other way
 
     // Where the 32-unit grid lies, in canvas pixels.
     void setFrame(const QRectF& frame);
@@ -42,7 +42,7 @@ public:
     // Shading, outline, compositing and the optional turn; returns the canvas-sized result.
     QImage finish() const;
 
-private:
+  private:
     QTransform transform() const;
     QImage& layer() { return drawOnGround ? ground : figure; }
 

@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: picgen <manifest> <art folder> <output folder>\n";
         return 2;
@@ -20,16 +19,14 @@ int main(int argc, char** argv)
         const Palette palette = readPalette((artDir / "palette.txt").string());
         std::map<std::string, ArtBlock> blocks;
         for (const auto& file : std::filesystem::directory_iterator(artDir))
-            if (file.path().extension() == ".art")
-                readArtFile(file.path().string(), blocks);
+            if (file.path().extension() == ".art") readArtFile(file.path().string(), blocks);
         Renderer renderer(palette, blocks);
         for (const auto& entry : entries) {
             const QString folder = QString::fromStdString(std::string(argv[3]) + "/" + entry.screen);
             QDir().mkpath(folder);
             const QImage image = renderer.render(entry);
             const QString file = folder + "/" + QString::fromStdString(entry.name) + ".png";
-            if (!image.save(file, "PNG"))
-                throw std::runtime_error("cannot write " + file.toStdString());
+            if (!image.save(file, "PNG")) throw std::runtime_error("cannot write " + file.toStdString());
         }
     } catch (const std::exception& e) {
         std::cerr << "picgen: " << e.what() << "\n";

@@ -9,7 +9,7 @@
 #include <string>
 
 class Renderer {
-public:
+  public:
     Renderer(const Palette& palette, const std::map<std::string, ArtBlock>& blocks);
 
     // The block "name@Screen" if there is one, else "name".
@@ -17,7 +17,7 @@ public:
 
     QImage render(const ManifestEntry& entry) const;
 
-private:
+  private:
     void run(Canvas& canvas, const ArtBlock& block, bool shapesOnly, int depth) const;
 
     const Palette& palette_;

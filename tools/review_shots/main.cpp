@@ -52,7 +52,9 @@ QImage toQImage(const platform::Image& img) {
         .copy();
 }
 
-QImage grabScreen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+QImage grabScreen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
 
 // The box as the game shows it, cut from the screen with a margin around its frame.
 QImage shotOfBox(const std::string& text, const std::string& title) {
@@ -176,7 +178,8 @@ void groundShots(const std::string& out) {
     }
     if (!row.empty()) rows.push_back(sideBySide(row, 12));
     int height = 0;
-    for (const QImage& r : rows) height += r.height();
+    for (const QImage& r : rows)
+        height += r.height();
     QImage sheet(rows.front().width(), height, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
