@@ -21,7 +21,7 @@ test_packages=(
   "${play_packages[@]}"
   libgtest-dev libgmock-dev
   desktop-file-utils appstream
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 bench_packages=(hyperfine valgrind)
 # A virtual X server and a window manager, so screenshots show the windows' title bars; xdotool
@@ -67,6 +67,7 @@ case "$mode" in
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+    "$root/tools/check_format.sh"
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
