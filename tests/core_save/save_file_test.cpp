@@ -34,6 +34,26 @@ LoadResult readBack(const SavedGame& s) {
 
 } // namespace
 
+// The eighteen fields the saved game writes scaled, in the file's order.
+const char* const kScaledNames[] = {"HP",
+                                    "MP",
+                                    "Experience",
+                                    "NextLevelExp",
+                                    "Level",
+                                    "LifePotions",
+                                    "MagicPotions",
+                                    "RefillingPotions",
+                                    "Money",
+                                    "DeathFairies",
+                                    "ArmorStrength",
+                                    "WeaponPower",
+                                    "EnemiesKilled",
+                                    "Seconds",
+                                    "Minutes",
+                                    "Hours",
+                                    "BankMoney",
+                                    "BankPotions"};
+
 TEST(SaveFile, WritesTheLayoutFieldByField) {
     SaveText file = writeSavedGame(sampleGame());
     ASSERT_TRUE(file.ok) << file.problem;
@@ -348,32 +368,14 @@ TEST(SaveFile, RefusesWhatTheFileCannotHold) {
         {"off the map", [](SavedGame& s) { s.Char_X = 400; }},
         {"below the map", [](SavedGame& s) { s.Char_Y = 60; }},
     };
-    const char* scaledNames[] = {"HP",
-                                 "MP",
-                                 "Experience",
-                                 "NextLevelExp",
-                                 "Level",
-                                 "LifePotions",
-                                 "MagicPotions",
-                                 "RefillingPotions",
-                                 "Money",
-                                 "DeathFairies",
-                                 "ArmorStrength",
-                                 "WeaponPower",
-                                 "EnemiesKilled",
-                                 "Seconds",
-                                 "Minutes",
-                                 "Hours",
-                                 "BankMoney",
-                                 "BankPotions"};
     for (int i = 0; i < 18; ++i) {
         for (std::int32_t v : {kTop + 1, kBottom - 1, INT32_MAX, INT32_MIN}) {
             SavedGame s = sampleGame();
             scaledField(s, i) = v;
             SaveText file = writeSavedGame(s);
-            EXPECT_FALSE(file.ok) << scaledNames[i] << " = " << v;
+            EXPECT_FALSE(file.ok) << kScaledNames[i] << " = " << v;
             EXPECT_TRUE(file.text.empty());
-            EXPECT_NE(file.problem.find(scaledNames[i]), std::string::npos) << file.problem;
+            EXPECT_NE(file.problem.find(kScaledNames[i]), std::string::npos) << file.problem;
         }
     }
     for (const Case& c : cases) {
@@ -423,28 +425,10 @@ TEST(SaveFile, TheLargestGameFitsTheKnownSize) {
 // Every field the file scales is held where the file can carry it, as every whole-number
 // field is held at the ends of its range: whatever play adds, the game can be saved.
 TEST(SaveFile, FieldsTheFileScalesAreHeldWhereItCanCarryThem) {
-    const char* names[] = {"HP",
-                           "MP",
-                           "Experience",
-                           "NextLevelExp",
-                           "Level",
-                           "LifePotions",
-                           "MagicPotions",
-                           "RefillingPotions",
-                           "Money",
-                           "DeathFairies",
-                           "ArmorStrength",
-                           "WeaponPower",
-                           "EnemiesKilled",
-                           "Seconds",
-                           "Minutes",
-                           "Hours",
-                           "BankMoney",
-                           "BankPotions"};
     resetGameState();
     putSavedGame(sampleGame(), G);
     for (int i = 0; i < 18; ++i) {
-        SCOPED_TRACE(names[i]);
+        SCOPED_TRACE(kScaledNames[i]);
         std::int32_t& field = scaledField(G, i);
         field = kTop - 1;
         EXPECT_TRUE(addTo(field, 1));
