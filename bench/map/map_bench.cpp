@@ -12,6 +12,7 @@
 #include "map/register_screens.h"
 #include "map/town_screen.h"
 
+#include "bench/common/figures.h"
 #include "core/game_state.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -41,22 +42,6 @@ using Clock = std::chrono::steady_clock;
 
 double microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
-}
-
-struct Figures {
-    double min = 0, median = 0, max = 0;
-};
-
-Figures summarise(std::vector<double> v) {
-    if (v.empty()) return {};
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2], v.back()};
-}
-
-std::string shown(const Figures& f) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%6.1f / %6.1f / %7.1f", f.min, f.median, f.max);
-    return text;
 }
 
 // The limit: a widget that draws 49 cached pixmaps of the town's pictures in its paint.

@@ -13,6 +13,7 @@
 #include "map/register_screens.h"
 #include "map/town_screen.h"
 
+#include "bench/common/figures.h"
 #include "core/game_state.h"
 #include "core/shared_procedures.h"
 #include "platform/app.h"
@@ -37,21 +38,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Figures {
-    double min = 0, median = 0, max = 0;
-};
-
-Figures summarise(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2], v.back()};
-}
-
-std::string shown(const Figures& f) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%7.1f / %7.1f / %8.1f", f.min, f.median, f.max);
-    return text;
-}
 
 void place(QWidget& w, const platform::Rect& r) {
     w.setGeometry(r.left, r.top, r.width, r.height);
@@ -131,7 +117,7 @@ void compareTowns(Bench& bench) {
         platform::dispatch([&] { screen.unload(); });
         bench.settle();
         const Figures b = summarise(builds), w = summarise(bares);
-        std::printf("%-11s %-30s %-30s %-12.2f %.2f\n", town->name, shown(b).c_str(), shown(w).c_str(),
+        std::printf("%-11s %-30s %-30s %-12.2f %.2f\n", town->name, shown(b, 7).c_str(), shown(w, 7).c_str(),
                     b.median / w.median, b.median / 1000.0);
     }
 }
@@ -201,6 +187,6 @@ int main(int argc, char** argv) {
     platform::clearScreens();
     std::printf(
         "monster placer filling Dalmuth (us, min / median / max): Qt %s, headless %s, Qt / headless %.2f\n",
-        shown(qt).c_str(), shown(headless).c_str(), qt.median / headless.median);
+        shown(qt, 7).c_str(), shown(headless, 7).c_str(), qt.median / headless.median);
     return 0;
 }
