@@ -1,9 +1,10 @@
 #include "play_rules.h"
 
+#include "quest_order.h"
+
 #include "core/game_state.h"
 #include "core/save_file.h"
 #include "core/screen_names.h"
-#include "developer/developer_screen.h"
 #include "underworld/underworld_screen.h"
 
 #include "platform/app.h"
@@ -125,10 +126,7 @@ std::string PlayRules::checkStage(bool loaded, bool developer) {
     reach_.changes[G.Location].insert(before_.stage + " -> " + G.QuestItem);
     ++reach_.milestones["a quest stage change"];
     if (std::string problem = checkItemsOfStage(); !problem.empty()) return problem;
-    const std::vector<std::string> stages = questStages(G.Location);
-    const auto from = std::find(stages.begin(), stages.end(), before_.stage);
-    const auto to = std::find(stages.begin(), stages.end(), G.QuestItem);
-    if (to == stages.end() || (from != stages.end() && to <= from)) {
+    if (!laterStage(G.Location, before_.stage, G.QuestItem)) {
         return "the quest of " + G.Location + " went from \"" + before_.stage + "\" to \"" + G.QuestItem +
                "\", which is no later stage of it";
     }

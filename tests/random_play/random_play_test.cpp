@@ -1,8 +1,10 @@
 // A short random-play run for every test run: eight seeds of 20,000 events, from the title
-// screen and the starts the walkthroughs' saved games give. Each seed writes what it reached
-// for the check of the whole (random_play --check-reach). tools/random_play.sh plays the
-// long run and replays one seed.
+// screen and the starts the walkthroughs' saved games give; and the quest order its rules
+// hold the stages to. Each seed writes what it reached for the check of the whole
+// (random_play --check-reach). tools/random_play.sh plays the long run and replays one seed.
+#include "quest_order.h"
 #include "random_player.h"
+#include "road.h"
 
 #include "platform/files.h"
 
@@ -26,6 +28,28 @@ const std::vector<PlayStart>& starts() {
 }
 
 } // namespace
+
+// Random play holds every quest to "stages only move forward" in the quests' own stage
+// words: each stage change on every town's road is a later stage, and read backwards it is
+// not.
+TEST(RandomPlayRules, EveryRoadMovesItsQuestForward) {
+    for (const Road* road : {&dalmuthRoad(), &osgalothRoad(), &peromaticaRoad(), &pallethRoad(),
+                             &tyroliaRoad(), &ogrinRoad(), &stoneCircleRoad()}) {
+        std::string stage;
+        for (const RoadStep& step : road->steps) {
+            if (stage == step.stage) continue;
+            EXPECT_TRUE(laterStage(road->town, stage, step.stage))
+                << road->town << ": \"" << stage << "\" -> \"" << step.stage << "\" (" << step.name << ")";
+            EXPECT_FALSE(laterStage(road->town, step.stage, stage))
+                << road->town << ": \"" << step.stage << "\" -> \"" << stage << "\"";
+            stage = step.stage;
+        }
+    }
+    // A word of another town's quest, or one no quest knows, is no stage of this one.
+    EXPECT_FALSE(laterStage("Palleth", "", "Help Sknight"));
+    EXPECT_FALSE(laterStage("Dalmuth", "Key", "Finished"));
+    EXPECT_FALSE(laterStage("Townselection", "", "NG"));
+}
 
 class RandomPlay : public ::testing::TestWithParam<std::uint32_t> {};
 
