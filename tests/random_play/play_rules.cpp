@@ -23,13 +23,21 @@ int talismans(const SavedGame& g) {
            g.GoldenGloves + g.XenirSword;
 }
 
-// The letters a town lets the character stand on now.
-bool mayStandOn(const TownScreen& town, char letter) {
+bool isMonster(char letter) {
+    return letter >= 'a' && letter <= 'u';
+}
+
+// The letters a town lets the character stand on now; `putThere` when the game put it on
+// its cell (rather than a step of its own, or a letter written under it).
+bool mayStandOn(const TownScreen& town, char letter, bool putThere) {
     if (letter == '\0') return false;
     if (G.WalkThroughWalls) return true;
-    // The monster placer may put a monster on the start cell under the character's feet.
-    if (letter >= 'a' && letter <= 'u') return true;
-    if (letter == 'V') return true; // the start cell holds the exit vortex once it is there
+    // A monster or the exit vortex is under the character only where the game put it there:
+    // a town's build (the monster placer may put a monster on the start cell, a finished town
+    // and the stone circle start the character on the vortex), a continued game, or a talk
+    // that moves the character (Palleth's skeleton commander shoves it wherever that lands).
+    // No step goes onto one, and nothing writes one under a character standing still.
+    if (isMonster(letter) || letter == 'V') return putThere;
     const TownData& d = town.data();
     if (d.passable.find(letter) != std::string::npos) return true;
     for (const StageLetter& s : d.stageLetters) {
@@ -58,6 +66,8 @@ void PlayRules::startEpisode(bool developerUsed) {
     developerUsed_ = developerUsed;
     developerTouched_ = false;
     lastPlace_ = {};
+    arrivedAt_ = {};
+    arrival_ = Arrival::PutThere;
     before_ = now();
     moneyFloor_ = std::min(0, G.Money); // a continued game keeps what it had
 }
@@ -97,11 +107,26 @@ std::string PlayRules::check(const PlayedEvent& event) {
     }
     if (G.Seconds < 0 || G.Seconds > 59 || G.Minutes < 0 || G.Minutes > 59)
         return "the play clock is out of range";
+    noteArrival(event);
     if (std::string problem = checkStage(loaded, developer); !problem.empty()) return problem;
     if (std::string problem = checkTown(loaded, developer); !problem.empty()) return problem;
     if (std::string problem = checkRealSave(event); !problem.empty()) return problem;
     noteMilestones(loaded, developer);
     return "";
+}
+
+// Followed after every event, whether the town is in front or not: a step that starts a
+// fight hides the town at once.
+void PlayRules::noteArrival(const PlayedEvent& event) {
+    const Place here{G.Location, G.Char_X, G.Char_Y, isTownName(G.Location) ? charCell() : '\0'};
+    if (here == arrivedAt_) return;
+    const bool sameTown = here.location == arrivedAt_.location && !event.loaded;
+    const bool moved = here.x != arrivedAt_.x || here.y != arrivedAt_.y;
+    arrival_ = !sameTown       ? Arrival::PutThere
+               : !moved        ? Arrival::WrittenUnder
+               : event.stepKey ? Arrival::Walked
+                               : Arrival::PutThere;
+    arrivedAt_ = here;
 }
 
 PlayRules::Before PlayRules::now() {
@@ -171,10 +196,11 @@ std::string PlayRules::checkTown(bool loaded, bool developer) {
     if (!(place == lastPlace_)) cellExcused_ = developerTouched_;
     lastPlace_ = place;
     developerTouched_ = false;
-    if (!cellExcused_ && !mayStandOn(*town, charCell())) {
+    if (!cellExcused_ && !mayStandOn(*town, charCell(), arrival_ == Arrival::PutThere)) {
+        static const char* const kHow[] = {"stands on", "walked onto", "stands still on a new"};
         std::ostringstream s;
-        s << "the character stands on '" << charCell() << "' at row " << G.Char_Y + 1 << ", column "
-          << G.Char_X + 1 << " of " << town->name();
+        s << "the character " << kHow[static_cast<int>(arrival_)] << " '" << charCell() << "' at row "
+          << G.Char_Y + 1 << ", column " << G.Char_X + 1 << " of " << town->name();
         return s.str();
     }
     if (G.CharName.empty() || (cellExcused_ && charCell() == '\0')) return "";

@@ -19,6 +19,7 @@ TownScreen* townInFront();
 // What the player did in one event, as far as the rules look at it.
 struct PlayedEvent {
     std::string front;      // the screen the event went to; "" for the clock
+    bool stepKey = false;   // a step key ("8", "2", "4", "6") typed at a town
     bool loaded = false;    // an open dialog gave a file: a game may have been continued
     std::string savedTo;    // the file a save dialog gave, if any
     std::string textBefore; // what that file held before
@@ -50,7 +51,13 @@ class PlayRules {
         char cell = '\0';
         bool operator==(const Place&) const = default;
     };
+    // How the character came to stand where it stands: by a step of its own, put there by the
+    // game (a town's build, a continued game, a talk that moves it), or standing still while
+    // the letter under it changed.
+    enum class Arrival { PutThere, Walked, WrittenUnder };
+
     static Before now();
+    void noteArrival(const PlayedEvent& event);
     std::string checkStage(bool loaded, bool developer);
     static std::string checkItemsOfStage();
     std::string checkTown(bool loaded, bool developer);
@@ -67,4 +74,8 @@ class PlayRules {
     bool developerTouched_ = false;
     bool cellExcused_ = false;
     bool developerUsed_ = false;
+    // Where the character stood after the last event (its cell's letter in a town) and how it
+    // came there.
+    Place arrivedAt_;
+    Arrival arrival_ = Arrival::PutThere;
 };

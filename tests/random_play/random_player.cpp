@@ -21,6 +21,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -157,6 +158,7 @@ class Player {
         rules_.beforeEvent();
         dialogs_->opened = false;
         dialogs_->savedTo.clear();
+        stepKey_ = false;
         std::vector<Form*> shown = platform::visibleScreens();
         if (talkFirst_) {
             talkFirst_ = false;
@@ -205,6 +207,7 @@ class Player {
                                           ? "'" + std::string(1, key) + "'"
                                           : std::to_string(int(key));
             note(front_ + ": key " + shown + (keypad ? " (keypad)" : ""));
+            stepKey_ = town && std::strchr(kWalk, key) != nullptr;
             front.typeKey(key, keypad);
         } else if (kind < keys + 4) {
             const int code = static_cast<int>(rng_() % 2 ? 104 : rng_() % 256);
@@ -232,6 +235,7 @@ class Player {
     // hold.
     std::string check() {
         return rules_.check({.front = front_,
+                             .stepKey = stepKey_,
                              .loaded = dialogs_->opened,
                              .savedTo = dialogs_->savedTo,
                              .textBefore = dialogs_->textBefore});
@@ -321,6 +325,7 @@ class Player {
     std::string startName_;
     std::string front_; // the screen the event went to; "" for the clock
     bool talkFirst_ = false;
+    bool stepKey_ = false; // the event typed a step key at a town
 };
 
 } // namespace
