@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class Developer : public platform::Form {
   public:
@@ -123,7 +122,6 @@ std::string DeveloperCaption(const std::string& label);
 std::string singleText(std::int64_t value);
 // The seven map rows around the character, as "Refresh" shows them.
 std::string mapWindowText();
-// "Possible Quest Items:" and the stages of the town, one a line; "" for a name that is no town.
+// "Possible Quest Items:" and the town's list of its quest stages, one entry a line; "" for a
+// name that is no town.
 std::string possibleQuestItems(const std::string& town);
-// The town's quest stages in the order of its quest; empty for a name that is no town.
-std::vector<std::string> questStages(const std::string& town);

@@ -1,9 +1,11 @@
-// The stages the "Map Vars" view lists for the town in play, numbered in the order of the
-// town's quest, so the word to type into the quest item's editor can be read off.
+// The entries the "Map Vars" view lists for the town in play. They are the screen's own
+// texts, kept exactly as it has always shown them, not built from the stage words the quests
+// compare: Dalmuth numbers two entries 6, Palleth writes "Help Sknight", and Ogrin's list has
+// no entry for "See Goddess". Typing a stage into the quest item's editor needs the quests'
+// own word.
 #include "developer_screen.h"
 
 #include "core/game_state.h"
-#include "core/quest_stages.h"
 #include "core/screen_names.h"
 
 #include <array>
@@ -11,68 +13,52 @@
 
 namespace {
 
-struct TownStages {
+struct TownList {
     const char* town;
-    std::vector<const char*> stages;
+    std::vector<const char*> entries;
 };
 
-namespace s = stages;
-
-const std::array<TownStages, 7> kTownStages = {{
-    {screens::Dalmuth,
-     {s::dalmuth::NG, s::dalmuth::Apple, s::dalmuth::Hay, s::dalmuth::Carrots, s::dalmuth::Key,
-      s::dalmuth::Complete, s::dalmuth::Egg, s::dalmuth::Done}},
+const std::array<TownList, 7> kTownLists = {{
+    {screens::Dalmuth, {"1.NG", "2.Apple", "3.Hay", "4.Carrots", "5.Key", "6.Complete", "6.Egg", "7.Done"}},
     {screens::Osgaloth,
-     {s::osgaloth::KillMonster, s::osgaloth::FindLocation, s::osgaloth::VerifyWolf, s::osgaloth::GetLure,
-      s::osgaloth::GetPaper, s::osgaloth::CutPaper, s::osgaloth::GetDeed, s::osgaloth::FindMedicine,
-      s::osgaloth::FindLeaf, s::osgaloth::GetMedicine, s::osgaloth::GiveMedicine, s::osgaloth::GiveDeed,
-      s::osgaloth::TestMeat, s::osgaloth::GetSeasoning, s::osgaloth::TestSeasonings, s::osgaloth::CookMeat,
-      s::osgaloth::Ham, s::osgaloth::ClaimReward, s::osgaloth::Finished}},
+     {"1.Kill Monster", "2.Find Location", "3.Verify Wolf", "4.Get Lure", "5.Get Paper", "6.Cut Paper",
+      "7.Get Deed", "8.Find Medicine", "9.Find Leaf", "10.Get Medicine", "11.Give Medicine", "12.Give Deed",
+      "13.Test Meat", "14.Get Seasoning", "15.Test Seasonings", "16.Cook Meat", "17.Ham", "18.Claim Reward",
+      "19.Finished"}},
     {screens::Peromatica,
-     {s::peromatica::GetFirstMission, s::peromatica::ReturnFireHerb,  s::peromatica::GetSecondMission,
-      s::peromatica::GetVial,         s::peromatica::GetBone,         s::peromatica::ReturnBone,
-      s::peromatica::GetDowsingRod,   s::peromatica::FindWater,       s::peromatica::ReturnWater,
-      s::peromatica::GetThirdMission, s::peromatica::GetSeed,         s::peromatica::GetFertilizer,
-      s::peromatica::PlantSeed,       s::peromatica::ReturnRoot,      s::peromatica::GetFourthMission,
-      s::peromatica::GetMedallion,    s::peromatica::ReturnMedallion, s::peromatica::GetFinalMission,
-      s::peromatica::GetToken,        s::peromatica::GotToken,        s::peromatica::Finished,
-      s::peromatica::GetOutOfHere}},
+     {"1.Get First Mission", "2.Return Fire Herb",   "3.Get Second Mission",  "4.Get Vial",
+      "5.Get Bone",          "6.Return Bone",        "7.Get Dowsing Rod",     "8.Find Water",
+      "9.Return Water",      "10.Get Third Mission", "11.Get Seed",           "12.Get Fertilizer",
+      "13.Plant Seed",       "14.Return Root",       "15.Get Fourth Mission", "16.Get Medallion",
+      "17.Return Medallion", "18.Get Final Mission", "19.Get Token",          "20.Got Token",
+      "21.Finished!",        "22.Get out of here"}},
     {screens::Palleth,
-     {s::palleth::OpenErxmentersHome, s::palleth::FindRam, s::palleth::BringToDoor, s::palleth::DoorOpened,
-      s::palleth::SeeQueen, s::palleth::HelpFighter, s::palleth::GotBelt, s::palleth::HelpOldFighter,
-      s::palleth::GotBucket, s::palleth::GotChalk, s::palleth::HelpKnight, s::palleth::GotStone,
-      s::palleth::HelpSKnight, s::palleth::KillOrcs, s::palleth::HelpGuard, s::palleth::KillUndead,
-      s::palleth::CollectReward, s::palleth::Finished}},
+     {"1.Open Erxmenter's Home", "2.Find Ram", "3.Bring to Door", "4.Door Opened", "5.See Queen",
+      "6.Help Fighter", "7.Got Belt", "8.Help Old Fighter", "9.Got Bucket", "10.Got Chalk", "11.Help Knight",
+      "12.Got Stone", "13.Help Sknight", "14.Kill Orcs", "15.Help Guard", "16.Kill Undead",
+      "17.Collect Reward", "18.Finished!"}},
     {screens::Ogrin,
-     {s::ogrin::MeetMysteryMan, s::ogrin::ClearShrubs, s::ogrin::RescueWeightlifter,
-      s::ogrin::GotWeightlifter, s::ogrin::HelpVillager2, s::ogrin::GotVillager2, s::ogrin::HelpVillager3,
-      s::ogrin::NotifiedVillager3, s::ogrin::HelpVillager4, s::ogrin::SeeApothecary, s::ogrin::Flowers,
-      s::ogrin::SeeMysteryMan, s::ogrin::SeeGoddess, s::ogrin::DefeatOgrin, s::ogrin::Done}},
+     {"1.Meet Mystery Man", "2.Clear Shrubs", "3.Rescue Weightlifter", "4.Got Weightlifter",
+      "5.Help Villager2", "6.Got Villager2", "7.Help Villager3", "8.Notified Villager3", "9.Help Villager4",
+      "10.See Apothecary", "11.Flowers", "12.See Mystery Man", "13.Defeat Ogrin", "14.Done"}},
     {screens::Tyrolia,
-     {s::tyrolia::SeeKing, s::tyrolia::TalkKing, s::tyrolia::TalkLeader, s::tyrolia::SeePrisonGuard,
-      s::tyrolia::TalkDaughter, s::tyrolia::MeetAtHouse, s::tyrolia::TalkDispeller, s::tyrolia::TestKing,
-      s::tyrolia::InformDispeller, s::tyrolia::GetJewel, s::tyrolia::GotJewel, s::tyrolia::Boom,
-      s::tyrolia::GetPill, s::tyrolia::GotPill, s::tyrolia::FightDeathKnight, s::tyrolia::CollectReward,
-      s::tyrolia::Done}},
+     {"1.See King", "2.Talk King", "3.Talk Leader", "4.See Prison Guard", "5.Talk Daughter",
+      "6.Meet at House", "7.Talk Dispeller", "8.Test King", "9.Inform Dispeller", "10.Get Jewel",
+      "11.Got Jewel", "12.Boom", "13.Get Pill", "14.Got Pill", "15.Fight Death Knight", "16.Collect Reward",
+      "17.Done"}},
     {screens::SCircle,
-     {s::scircle::Sacrifice, s::scircle::TalkGuide, s::scircle::Black, s::scircle::FightEretharr,
-      s::scircle::GotXenirSword, s::scircle::Polyform}},
+     {"1.Sacrifice", "2.Talk Guide", "3.Black", "4.Fight Eretharr", "5.Got Xenir Sword", "6.Polyform"}},
 }};
 
 } // namespace
 
-std::vector<std::string> questStages(const std::string& town) {
-    for (const TownStages& t : kTownStages) {
-        if (town == t.town) return {t.stages.begin(), t.stages.end()};
-    }
-    return {};
-}
-
 std::string possibleQuestItems(const std::string& town) {
-    const std::vector<std::string> stages = questStages(town);
-    if (stages.empty()) return "";
-    std::string text = "Possible Quest Items:";
-    for (std::size_t i = 0; i < stages.size(); ++i)
-        text += G.NL + std::to_string(i + 1) + "." + stages[i];
-    return text;
+    for (const TownList& t : kTownLists) {
+        if (town != t.town) continue;
+        std::string text = "Possible Quest Items:";
+        for (const char* entry : t.entries)
+            text += G.NL + entry;
+        return text;
+    }
+    return "";
 }

@@ -7,6 +7,8 @@
 #include "platform/screens.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -198,32 +200,63 @@ TEST_F(WatcherTest, TheMapWindowShowsRowsOutsideTheMapEmpty) {
 }
 
 TEST_F(WatcherTest, TheQuestStagesOfTheTownInPlay) {
+    // Each town's list as the screen shows it: its own texts, which are not the stage words
+    // everywhere (Dalmuth's two entries 6, "Help Sknight", no entry for Ogrin's "See Goddess").
+    struct Case {
+        const char* town;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"Dalmuth", {"1.NG", "2.Apple", "3.Hay", "4.Carrots", "5.Key", "6.Complete", "6.Egg", "7.Done"}},
+        {"Osgaloth",
+         {"1.Kill Monster", "2.Find Location", "3.Verify Wolf", "4.Get Lure", "5.Get Paper", "6.Cut Paper",
+          "7.Get Deed", "8.Find Medicine", "9.Find Leaf", "10.Get Medicine", "11.Give Medicine",
+          "12.Give Deed", "13.Test Meat", "14.Get Seasoning", "15.Test Seasonings", "16.Cook Meat", "17.Ham",
+          "18.Claim Reward", "19.Finished"}},
+        {"Peromatica",
+         {"1.Get First Mission", "2.Return Fire Herb",   "3.Get Second Mission",  "4.Get Vial",
+          "5.Get Bone",          "6.Return Bone",        "7.Get Dowsing Rod",     "8.Find Water",
+          "9.Return Water",      "10.Get Third Mission", "11.Get Seed",           "12.Get Fertilizer",
+          "13.Plant Seed",       "14.Return Root",       "15.Get Fourth Mission", "16.Get Medallion",
+          "17.Return Medallion", "18.Get Final Mission", "19.Get Token",          "20.Got Token",
+          "21.Finished!",        "22.Get out of here"}},
+        {"Palleth",
+         {"1.Open Erxmenter's Home", "2.Find Ram", "3.Bring to Door", "4.Door Opened", "5.See Queen",
+          "6.Help Fighter", "7.Got Belt", "8.Help Old Fighter", "9.Got Bucket", "10.Got Chalk",
+          "11.Help Knight", "12.Got Stone", "13.Help Sknight", "14.Kill Orcs", "15.Help Guard",
+          "16.Kill Undead", "17.Collect Reward", "18.Finished!"}},
+        {"Ogrin",
+         {"1.Meet Mystery Man", "2.Clear Shrubs", "3.Rescue Weightlifter", "4.Got Weightlifter",
+          "5.Help Villager2", "6.Got Villager2", "7.Help Villager3", "8.Notified Villager3",
+          "9.Help Villager4", "10.See Apothecary", "11.Flowers", "12.See Mystery Man", "13.Defeat Ogrin",
+          "14.Done"}},
+        {"Tyrolia",
+         {"1.See King", "2.Talk King", "3.Talk Leader", "4.See Prison Guard", "5.Talk Daughter",
+          "6.Meet at House", "7.Talk Dispeller", "8.Test King", "9.Inform Dispeller", "10.Get Jewel",
+          "11.Got Jewel", "12.Boom", "13.Get Pill", "14.Got Pill", "15.Fight Death Knight",
+          "16.Collect Reward", "17.Done"}},
+        {"SCircle",
+         {"1.Sacrifice", "2.Talk Guide", "3.Black", "4.Fight Eretharr", "5.Got Xenir Sword", "6.Polyform"}},
+    };
     openDeveloper();
+    for (const Case& c : cases) {
+        std::string expected = "Possible Quest Items:";
+        for (const std::string& entry : c.entries)
+            expected += NL + entry; // no break after the last
+        G.Location = c.town;
+        dev().mnurefresh.click();
+        EXPECT_EQ(dev().txtpqitem.text(), expected) << c.town;
+    }
+
+    // The town selection keeps the last town's list.
     G.Location = "Dalmuth";
     dev().mnurefresh.click();
-    EXPECT_EQ(dev().txtpqitem.text(), "Possible Quest Items:" + NL + "1.NG" + NL + "2.Apple" + NL + "3.Hay" +
-                                          NL + "4.Carrots" + NL + "5.Key" + NL + "6.Complete" + NL + "7.Egg" +
-                                          NL + "8.Done");
-    // The town selection keeps the last town's list.
-    G.Location = "Townselection";
-    dev().mnurefresh.click();
-    EXPECT_EQ(dev().txtpqitem.text().substr(0, 21), "Possible Quest Items:");
-    EXPECT_NE(dev().txtpqitem.text().find("2.Apple"), std::string::npos);
-
-    // Each list holds the words the quests compare, every stage in its place.
-    const std::pair<const char*, const char*> entries[] = {
-        {"Palleth", "13.Help SKnight"}, {"Ogrin", "13.See Goddess"},          {"Ogrin", "15.Done"},
-        {"Osgaloth", "19.Finished"},    {"Peromatica", "22.Get out of here"}, {"Tyrolia", "17.Done"},
-        {"SCircle", "6.Polyform"},
-    };
-    for (const auto& [town, entry] : entries) {
-        G.Location = town;
+    const std::string dalmuth = dev().txtpqitem.text();
+    for (const char* elsewhere : {"Townselection", ""}) {
+        G.Location = elsewhere;
         dev().mnurefresh.click();
-        const std::string& text = dev().txtpqitem.text();
-        EXPECT_NE(text.find(NL + entry), std::string::npos) << town << ": " << entry;
+        EXPECT_EQ(dev().txtpqitem.text(), dalmuth) << elsewhere;
     }
-    EXPECT_EQ(dev().txtpqitem.text().substr(dev().txtpqitem.text().size() - 10),
-              "6.Polyform"); // no break after
 }
 
 TEST_F(WatcherTest, TheAccessCodeOpensTheScreenBesideTheTitleScreen) {
