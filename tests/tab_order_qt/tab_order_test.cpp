@@ -89,12 +89,14 @@ qt::FormWindow* windowOf(const Form& form) {
     return view ? view->window() : nullptr;
 }
 
-// The control whose widget has the window's focus, "" for none (the drawing surface), and
+// The control whose widget has the window's focus: "" for the drawing surface (no control,
+// the keys go to the screen), "(nothing)" when no widget has it (the keys would be lost) and
 // "(hidden)" when the widget with the focus cannot be seen.
 std::string focusedName(const Form& form) {
     qt::FormWindow* w = windowOf(form);
     QWidget* f = w ? w->focusWidget() : nullptr;
-    if (!f || f == w->centralWidget()) return "";
+    if (!f) return "(nothing)";
+    if (f == w->centralWidget()) return "";
     if (!f->isVisibleTo(w)) return "(hidden)";
     return f->objectName().toStdString();
 }
@@ -162,7 +164,7 @@ class TabOrderTest : public ::testing::Test {
     void checkRounds(const Form& form, const Names& stops) {
         SCOPED_TRACE(form.name());
         if (stops.empty()) {
-            EXPECT_EQ(tabRound(form, false, 3), Names(3, "")) << "no stop: the focus stays off every control";
+            EXPECT_EQ(tabRound(form, false, 3), Names(3, "")) << "no stop: the surface keeps the focus";
             EXPECT_EQ(tabRound(form, true, 3), Names(3, ""));
             return;
         }
