@@ -87,6 +87,8 @@ void Introduction::design() {
     cmdmusic.setGeometry(208, 96, 97, 33);
     cmdmusic.setCaption("Just the Music");
     cmdmusic.setEnabled(screenRegistered(screens::Music));
+    setTabOrder({&lblexplain, &cmdstart, &cmdquit, &Label1, &Command1, &Command2, &Label2, &Command3, &Label3,
+                 &cmdmusic});
 }
 
 void Introduction::Form_Load() {

@@ -9,6 +9,7 @@
 #include "platform/screens.h"
 
 #include <array>
+#include <vector>
 
 using namespace platform;
 
@@ -78,13 +79,17 @@ void Music::design() {
     setPosition(310, 147);
     constexpr std::array<int, 3> columnLeft = {32, 128, 216};
     constexpr std::array<int, 3> columnWidth = {81, 73, 65};
+    std::vector<Control*> tabOrder; // the pieces in order, then the buttons on their right
     for (int piece = 1; piece <= 24; ++piece) {
         int row = (piece - 1) / 3;
         int column = (piece - 1) % 3;
         Button& b = trackButton(piece);
         b.setGeometry(columnLeft[column], 32 + 48 * row, columnWidth[column], 41);
         b.setCaption("Play VRH" + std::to_string(piece));
+        tabOrder.push_back(&b);
     }
+    tabOrder.insert(tabOrder.end(), {&cmdstop, &cmdexit, &cmdresume, &optoff, &opton});
+    setTabOrder(tabOrder);
     cmdresume.setGeometry(320, 24, 81, 33);
     cmdresume.setCaption("Repeat");
     cmdresume.setEnabled(false);

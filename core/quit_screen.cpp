@@ -35,6 +35,7 @@ void Quit::design() {
     imgknight.setGeometry(384, 48, 17, 9);
     imgknight.loadPicture("imgknight");
     imgknight.setVisible(false);
+    setTabOrder({&cmdsave, &cmdexit, &cmdgoback});
 }
 
 // The portrait of the character's class.

@@ -139,6 +139,9 @@ void Status::design() {
     }
     tmrupdate.setInterval(1000);
     tmrupdate.setEnabled(true);
+    setTabOrder({&lblchar, &lblname, &lblwa, &lblmp, &lblhp, &lblpotions, &lblmoney, &lblexperience,
+                 &lbllevel, &lblekill, &lblsps, &lblbank, &lbltal, &cmdquit, &lbltime, &cmdreturn,
+                 &cmdrbattle});
 }
 
 void Status::Form_Load() {

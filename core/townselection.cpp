@@ -7,6 +7,7 @@
 #include "platform/screens.h"
 
 #include <array>
+#include <vector>
 
 using namespace platform;
 
@@ -86,8 +87,10 @@ void Townselection::design() {
     Label1.setCaption("Descriptions of Towns");
     Label1.setFont({"Arial", 15.75, true});
     int top = 32;
+    std::vector<Control*> tabOrder; // down the town buttons
     for (const TownRow& row : kTowns) {
         Button& button = this->*row.button;
+        tabOrder.push_back(&button);
         button.setGeometry(8, top, 121, 41);
         button.setCaption(row.caption);
         Label& description = this->*row.description;
@@ -96,6 +99,7 @@ void Townselection::design() {
         description.setCaption(row.text);
         top += 56;
     }
+    setTabOrder(tabOrder);
     mnubattlefield.setCaption("&Battlefield");
     mnugexp.setCaption("&Gain Exp");
 }

@@ -48,6 +48,23 @@ bool Control::usable() const {
     return form_->loaded() && visible_ && enabled_;
 }
 
+bool focusableKind(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::TextBox:
+    case ControlKind::ListBox:
+    case ControlKind::Option:
+    case ControlKind::CheckBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Control::tabStop() const {
+    return focusableKind(kind_) && usable();
+}
+
 void Control::changed() {
     form_->controlChanged(*this);
 }

@@ -27,6 +27,10 @@ enum class ControlKind {
     Media
 };
 
+// Whether a control of this kind can hold the keyboard focus: buttons, text boxes, list boxes,
+// option buttons and check boxes. Labels, pictures, menus, timers and devices never do.
+bool focusableKind(ControlKind kind);
+
 class Control {
   public:
     Control(Form* owner, std::string name, ControlKind kind);
@@ -55,15 +59,22 @@ class Control {
 
     // True while the control can be used by the player (loaded, visible and enabled).
     bool usable() const;
+    // The control's place in the screen's tab order: its declared place unless the screen's
+    // design() sets the order (Form::setTabOrder).
+    int tabIndex() const { return tabIndex_; }
+    // Tab stops here now: a control of a focusable kind that is usable.
+    bool tabStop() const;
 
   protected:
     void changed(); // tells the back end to mirror the new state
     virtual void enabledChanged() {}
 
   private:
+    friend class Form;
     Form* form_;
     std::string name_;
     ControlKind kind_;
+    int tabIndex_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
     Rect geometry_;

@@ -40,17 +40,12 @@ void Form::loadNow() {
     loaded_ = true;
     surface_ = Image(); // made afresh at the first drawing
     surfaceDrawn_ = false;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        controls_[i]->tabIndex_ = static_cast<int>(i);
     design();
     // Timers laid out switched on start now that the screen is loaded.
     for (Control* c : controls_) {
         if (c->kind() == ControlKind::Timer && c->enabled()) timerSwitched(static_cast<Timer&>(*c));
-    }
-    // The first usable button in tab order takes the focus.
-    for (Control* c : controls_) {
-        if (c->kind() == ControlKind::Button && c->visible() && c->enabled()) {
-            focus_ = c;
-            break;
-        }
     }
     if (closedView_ && closedView_->reopen())
         view_ = std::move(closedView_);
@@ -58,6 +53,14 @@ void Form::loadNow() {
         view_ = b->createView(*this);
     closedView_.reset();
     Form_Load();
+    // The first tab stop as the load leaves the screen takes the focus, unless the load gave it.
+    if (!loaded_ || focus_) return;
+    for (Control* c : tabOrder()) {
+        if (c->tabStop()) {
+            setFocusTo(c);
+            break;
+        }
+    }
 }
 
 void Form::show() {
@@ -171,6 +174,22 @@ void Form::endDrawing() {
     if (view_ && w > 0 && h > 0) view_->surfaceChanged(x, y, w, h);
 }
 
+void Form::setTabOrder(const std::vector<Control*>& order) {
+    int next = 0;
+    for (Control* c : order)
+        c->tabIndex_ = next++;
+    for (Control* c : controls_) {
+        if (std::find(order.begin(), order.end(), c) == order.end()) c->tabIndex_ = next++;
+    }
+}
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> order = controls_;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    return order;
+}
+
 Control* Form::findControl(const std::string& name) const {
     for (Control* c : controls_) {
         if (c->name() == name) return c;
@@ -206,7 +225,7 @@ MenuItem& Form::menu(const std::string& name) const {
 }
 
 void Form::setFocusTo(Control* c) {
-    if (c && (!c->visible() || !c->enabled())) return;
+    if (c && !c->tabStop()) return;
     focus_ = c;
     if (view_) view_->focusChanged();
 }

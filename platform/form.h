@@ -63,8 +63,10 @@ class Form {
     // False until something is drawn after a load: the surface is still its back colour.
     bool surfaceDrawn() const { return surfaceDrawn_; }
 
-    // Controls of this screen, in the order they were declared (the tab order).
+    // Controls of this screen, in the order they were declared.
     const std::vector<Control*>& controls() const { return controls_; }
+    // The controls in tab order: the order design() set, else the declared order.
+    std::vector<Control*> tabOrder() const;
     Control* findControl(const std::string& name) const;
     template <class T> T* find(const std::string& name) const { return dynamic_cast<T*>(findControl(name)); }
     Timer& timer(const std::string& name) const;
@@ -74,7 +76,8 @@ class Form {
     TextBox& textBox(const std::string& name) const;
     MenuItem& menu(const std::string& name) const;
 
-    // Focus: the control that receives key-down; none, or a button.
+    // Focus: the control that receives key-down; none, or a tab stop (a button's key handler
+    // gets the keys while it has the focus).
     Control* focused() const { return focus_; }
     void setFocusTo(Control* c);
 
@@ -106,6 +109,9 @@ class Form {
   protected:
     // Lays the controls out in their design state (caption, size, colours, pictures).
     virtual void design() {}
+    // For design(): the screen's tab order, first to last. The controls it leaves out follow
+    // in their declared order.
+    void setTabOrder(const std::vector<Control*>& order);
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
     virtual void Form_Paint() {}

@@ -143,7 +143,9 @@ FormWindow::FormWindow(Form& form) : form_(&form) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     canvas_ = new Canvas(form);
     setCentralWidget(canvas_);
-    canvas_->setFocusPolicy(Qt::StrongFocus);
+    // The surface is never a tab stop: it holds the focus only while no control does, so that
+    // the keys still reach the screen.
+    canvas_->setFocusPolicy(Qt::NoFocus);
     canvas_->installEventFilter(this);
     build();
     syncForm();
@@ -160,13 +162,25 @@ void FormWindow::attach(Form& form) {
     setWindowState(Qt::WindowNoState);
     for (Control* c : form_->controls())
         syncControl(*c);
+    orderFocusChain();
     syncForm();
 }
 
 void FormWindow::build() {
     for (Control* c : form_->controls())
         syncControl(*c);
+    orderFocusChain();
     buildMenus();
+}
+
+void FormWindow::orderFocusChain() {
+    QWidget* previous = canvas_;
+    for (Control* c : form_->tabOrder()) {
+        auto it = widgets_.find(c);
+        if (it == widgets_.end() || !focusableKind(c->kind())) continue;
+        QWidget::setTabOrder(previous, it->second);
+        previous = it->second;
+    }
 }
 
 QWidget* FormWindow::widgetFor(Control& c) {
@@ -176,6 +190,7 @@ QWidget* FormWindow::widgetFor(Control& c) {
     QWidget* w = makeWidget(c);
     if (!w) return nullptr;
     w->setObjectName(QString::fromStdString(c.name()));
+    w->setFocusPolicy(focusableKind(c.kind()) ? Qt::StrongFocus : Qt::NoFocus);
     w->installEventFilter(this);
     // Stacked as though made in the screen's order: under the widgets of the controls after it.
     const std::vector<Control*>& all = form_->controls();
@@ -206,6 +221,7 @@ QWidget* FormWindow::makeWidget(Control& c) {
     }
     case ControlKind::TextBox: {
         auto* t = new QPlainTextEdit(canvas_);
+        t->setTabChangesFocus(true); // Tab moves on to the next control, as it does everywhere
         auto* ctl = static_cast<TextBox*>(&c);
         connect(t, &QPlainTextEdit::textChanged, t, [t, ctl, this] {
             if (!form_) return;
@@ -486,6 +502,13 @@ QObject* FormWindow::keyTarget() const {
     return f;
 }
 
+bool FormWindow::movesFocus(const QKeyEvent& k) const {
+    const bool tab = k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab;
+    if (!tab || (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const std::vector<Control*>& all = form_->controls();
+    return std::any_of(all.begin(), all.end(), [](const Control* c) { return c->tabStop(); });
+}
+
 Control* FormWindow::controlOf(QObject* w) const {
     for (auto& [c, widget] : widgets_) {
         if (widget == w) return c;
@@ -500,6 +523,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
         // A key the focused widget ignores travels on to its parents: handle it once.
         if (watched != keyTarget()) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        // Tab and Shift+Tab move the focus on a screen with tab stops; they are not its keys.
+        if (movesFocus(*k)) return false;
         Form* form = form_;
         form->keyDown(gameKeyCode(*k), gameShift(*k));
         if (char ch = gameKeyChar(*k); ch && form->loaded()) form->keyPress(ch);
@@ -509,14 +534,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::KeyRelease: {
         if (watched != keyTarget()) return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->isAutoRepeat()) return false;
+        if (k->isAutoRepeat() || movesFocus(*k)) return false;
         form_->keyUp(gameKeyCode(*k), gameShift(*k));
         return watched == canvas_;
     }
     case QEvent::FocusIn:
-        if (Control* c = controlOf(watched)) {
-            if (c->kind() == ControlKind::Button && form_->focused() != c) form_->setFocusTo(c);
-        }
+        if (Control* c = controlOf(watched); c && form_->focused() != c) form_->setFocusTo(c);
         return false;
     case QEvent::MouseButtonPress: {
         Control* c = controlOf(watched);

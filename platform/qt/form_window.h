@@ -10,6 +10,7 @@
 
 class QMenu;
 class QAction;
+class QKeyEvent;
 class QWidget;
 
 namespace platform::qt {
@@ -63,6 +64,9 @@ class FormWindow : public QMainWindow {
     QWidget* widgetFor(Control& c);
     QWidget* makeWidget(Control& c);
     void buildMenus();
+    // Tab goes through the focusable controls' widgets in the screen's tab order.
+    void orderFocusChain();
+    bool movesFocus(const QKeyEvent& k) const;
     void syncMenu(MenuItem& m);
     Control* controlOf(QObject* w) const;
     QObject* keyTarget() const;

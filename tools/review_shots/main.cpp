@@ -6,6 +6,8 @@
 //                 grass, the grave and the vortex of a finished town, the walking guards
 //                 (`review_shots <folder> ground` takes this one alone)
 //   caption_controls.png  the controls whose captions are longest in play, with those captions
+// `review_shots --screen <file>` takes only a picture of the whole screen as it stands (for the
+// checks that drive the game's own windows with xdotool).
 // Run it under an X server with a window manager (tools/review_shots.sh), so the title
 // bars are drawn.
 #include "battle/battle_screen.h"
@@ -196,8 +198,12 @@ void groundShots(const std::string& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--screen") {
+        QApplication app(argc, argv);
+        return grabScreen().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "ground")) {
-        std::cerr << "usage: review_shots <output folder> [ground]\n";
+        std::cerr << "usage: review_shots <output folder> [ground] | --screen <file>\n";
         return 2;
     }
     const std::string out = argv[1];
