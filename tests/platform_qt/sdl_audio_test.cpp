@@ -42,6 +42,10 @@ class SdlAudioTest : public ::testing::Test {
     void copyGameFile(const std::string& name) {
         fs::copy_file(fs::path(VARNHOLM_DATA_DIR) / "sounds" / name, folder / "sounds" / name);
     }
+    // The music is rendered only where the build found the renderer and the encoder.
+    static bool rendered(const std::string& name) {
+        return fs::exists(fs::path(VARNHOLM_DATA_DIR) / "sounds" / name);
+    }
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / "sounds" / name, std::ios::binary) << bytes;
     }
@@ -64,6 +68,8 @@ class SdlAudioTest : public ::testing::Test {
 } // namespace
 
 TEST_F(SdlAudioTest, APiecePlaysFromItsRenderWithoutTheSynthesiser) {
+    if (!rendered("vrh1.ogg"))
+        GTEST_SKIP() << "this build has no music renders (fluidsynth or oggenc missing)";
     copyGameFile("vrh1.mid");
     copyGameFile("vrh1.ogg");
     qt::SdlAudio audio;
@@ -99,6 +105,8 @@ TEST_F(SdlAudioTest, ADamagedRenderIsReportedAndTheMidiFilePlays) {
         if (c.keep == 0) {
             write(render, std::string(50000, 'x'));
         } else {
+            if (!rendered(render))
+                GTEST_SKIP() << "this build has no music renders (fluidsynth or oggenc missing)";
             copyGameFile(render);
             cutShort(render, c.keep);
         }
