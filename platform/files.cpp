@@ -1,4 +1,5 @@
 #include "files.h"
+#include "folder_path.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -83,8 +84,12 @@ std::string findDataFile(const std::string& sub, const std::string& name) {
 
 ReadResult readRegularFile(const std::string& path, std::size_t most) {
     ReadResult result;
+    std::optional<FileInFolder> file = reachFolder(path);
+    if (!file) return result;
+    const int folder = file->folder.get();
+    const char* name = file->name.empty() ? "." : file->name.c_str(); // "saves/" names the folder
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return result;
+    if (::fstatat(folder, name, &st, 0) != 0) return result;
     if (!S_ISREG(st.st_mode)) {
         result.outcome = FileRead::NotARegularFile;
         return result;
@@ -94,10 +99,9 @@ ReadResult readRegularFile(const std::string& path, std::size_t most) {
         return result;
     }
     // Opened without waiting, and looked at again: the name may lead elsewhere by now.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return result;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    Descriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) return result;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         result.outcome = FileRead::NotARegularFile;
         return result;
     }
@@ -105,21 +109,16 @@ ReadResult readRegularFile(const std::string& path, std::size_t most) {
     std::string contents;
     char buffer[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return result;
-        }
+        if (n < 0) return result;
         if (n == 0) break;
         if (static_cast<std::size_t>(n) > most - contents.size()) {
-            ::close(fd);
             result.outcome = FileRead::TooLarge;
             return result;
         }
         contents.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     result.outcome = FileRead::Read;
     result.contents = std::move(contents);
     return result;
@@ -132,13 +131,15 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 bool deleteFile(const std::string& path) {
-    std::error_code ec;
-    return fs::remove(path, ec);
+    std::optional<FileInFolder> file = reachFolder(path);
+    return file && !file->name.empty() && ::unlinkat(file->folder.get(), file->name.c_str(), 0) == 0;
 }
 
 bool fileExists(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    std::optional<FileInFolder> file = reachFolder(path);
+    struct stat st {};
+    return file && !file->name.empty() && ::fstatat(file->folder.get(), file->name.c_str(), &st, 0) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 } // namespace platform

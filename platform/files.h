@@ -36,7 +36,8 @@ struct ReadResult {
     std::string contents;
 };
 // Reads a regular file of at most `most` bytes. Nothing that is not a regular file is
-// opened, so a pipe can never keep the game waiting.
+// opened, so a pipe can never keep the game waiting. The file is reached through its
+// folder, as a save reaches it, so a path of any length that was saved to can be read.
 ReadResult readRegularFile(const std::string& path, std::size_t most);
 // The whole of a regular file, with no limit; nullopt for anything else.
 std::optional<std::string> readWholeFile(const std::string& path);
