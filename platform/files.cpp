@@ -62,23 +62,27 @@ std::string savesFolder() {
     return saves.string();
 }
 
-std::string findFileNoCase(const std::string& folder, const std::string& name) {
+DataFile findFileNoCase(const std::string& folder, const std::string& name) {
     std::error_code ec;
     fs::path exact = fs::path(folder) / name;
-    if (fs::is_regular_file(exact, ec)) return exact.string();
-    std::string want = lower(name);
+    if (fs::is_regular_file(exact, ec)) return {exact.string(), true};
+    const std::string want = lower(name);
+    DataFile found;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
-        if (lower(it->path().filename().string()) == want) return it->path().string();
+        if (lower(it->path().filename().string()) != want) continue;
+        std::error_code statError;
+        if (fs::is_regular_file(it->path(), statError)) return {it->path().string(), true};
+        if (found.path.empty()) found.path = it->path().string();
     }
-    return "";
+    return found;
 }
 
-std::string findDataFile(const std::string& sub, const std::string& name) {
+DataFile findDataFile(const std::string& sub, const std::string& name) {
     // A name is a plain file name: it may not climb out of the data folder.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
         name == ".." || name == ".")
-        return "";
+        return {};
     return findFileNoCase((fs::path(dataFolder()) / sub).string(), name);
 }
 

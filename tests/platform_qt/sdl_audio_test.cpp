@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/qt/sdl_audio.h"
+#include "support/odd_files.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,29 @@ TEST_F(SdlAudioTest, MissingAndDamagedFilesAreToldApart) {
     EXPECT_EQ(linesWith(err, "sound effect sword.wav is damaged"), 1) << err;
     EXPECT_EQ(linesWith(err, "sound effect bell.wav not found"), 1) << err;
     EXPECT_EQ(linesWith(err, "music file vrh9.mid not found"), 1) << err;
+}
+
+// A sound file that is a pipe is never opened: opening it would wait for good. It is
+// reported once as damaged, and a piece whose render is a pipe plays from its MIDI file.
+TEST_F(SdlAudioTest, ASoundFileThatIsAPipeIsReportedAsDamagedAndNeverOpened) {
+    copyGameFile("vrh7.mid");
+    PipeWatch render((folder / "sounds" / "vrh7.ogg").string());
+    PipeWatch midi((folder / "sounds" / "vrh8.mid").string());
+    PipeWatch effect((folder / "sounds" / "blow.wav").string());
+    qt::SdlAudio audio;
+    ::testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_TRUE(audio.open(player.midiplayer, "vrh7.mid"));
+        EXPECT_EQ(fileName(audio.openFile(player.midiplayer)), "vrh7.mid");
+        audio.close(player.midiplayer);
+        EXPECT_FALSE(audio.open(player.midiplayer, "vrh8.mid"));
+        audio.playWav("blow.wav");
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(render.opened());
+    EXPECT_FALSE(midi.opened());
+    EXPECT_FALSE(effect.opened());
+    EXPECT_EQ(linesWith(err, "music file vrh7.ogg is damaged"), 1) << err;
+    EXPECT_EQ(linesWith(err, "music file vrh8.mid is damaged"), 1) << err;
+    EXPECT_EQ(linesWith(err, "sound effect blow.wav is damaged"), 1) << err;
 }

@@ -9,6 +9,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+PipeWatch::PipeWatch(std::string path) : path_(std::move(path)) {
+    if (::mkfifo(path_.c_str(), 0600) != 0) ADD_FAILURE() << "cannot make the pipe " << path_;
+    watcher_ = std::thread([this] {
+        while (!stop_) {
+            // Opening for writing without waiting succeeds only while a reader has it open.
+            int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                opened_ = true;
+                ::close(fd);
+            } else {
+                std::this_thread::yield();
+            }
+        }
+    });
+}
+
+PipeWatch::~PipeWatch() {
+    stop_ = true;
+    watcher_.join();
+}
+
 DeepFolder::DeepFolder(const std::string& base, std::size_t length) {
     const std::string name(200, 'd');
     top_ = base + "/" + name;
