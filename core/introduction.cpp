@@ -30,8 +30,9 @@ const char* kWelcome =
     "may not help you, so you may skip some of the towns during your journey. Now, are you ready?";
 
 // The saved-game file cannot hold a double quote or a line break in a text (a pasted answer
-// can carry one), nor a text longer than kSavedTextMost, so such a name or word is refused
-// and asked for again: the game could never be saved with it.
+// can carry one), nor a text of more than kSavedTextMost bytes, so such a name or word is
+// refused and asked for again: the game could never be saved with it. The most is counted
+// in bytes, as the file holds the text, and the message says so.
 std::string askSavableText(const std::string& prompt, const std::string& title) {
     for (;;) {
         std::string answer = inputBox(prompt, title);
@@ -41,7 +42,7 @@ std::string askSavableText(const std::string& prompt, const std::string& title) 
                 "again.");
         } else if (answer.size() > kSavedTextMost) {
             msgBox("Names and words may be at most " + std::to_string(kSavedTextMost) +
-                   " characters long. Please try again.");
+                   " bytes long; a letter outside the English alphabet takes two or more. Please try again.");
         } else {
             return answer;
         }

@@ -111,7 +111,8 @@ const char* refusal(Kind kind, const std::string& answer) {
         return "The saved game cannot hold a double quote or a control character. Nothing was changed.";
     static_assert(kSavedTextMost == 255, "the refusal names the most");
     if (answer.size() > kSavedTextMost)
-        return "The saved game holds a text of at most 255 characters. Nothing was changed.";
+        return "The saved game holds a text of at most 255 bytes; a letter outside the English "
+               "alphabet takes two or more. Nothing was changed.";
     if (kind == Kind::Name && answer.empty()) return "The character needs a name. Nothing was changed.";
     if (kind == Kind::Class && answer != "Knight" && answer != "Wizard")
         return "The type of character is Knight or Wizard. Nothing was changed.";

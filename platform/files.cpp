@@ -1,4 +1,5 @@
 #include "files.h"
+#include "folder_path.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -61,30 +62,38 @@ std::string savesFolder() {
     return saves.string();
 }
 
-std::string findFileNoCase(const std::string& folder, const std::string& name) {
+DataFile findFileNoCase(const std::string& folder, const std::string& name) {
     std::error_code ec;
     fs::path exact = fs::path(folder) / name;
-    if (fs::is_regular_file(exact, ec)) return exact.string();
-    std::string want = lower(name);
+    if (fs::is_regular_file(exact, ec)) return {exact.string(), true};
+    const std::string want = lower(name);
+    DataFile found;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {
-        if (lower(it->path().filename().string()) == want) return it->path().string();
+        if (lower(it->path().filename().string()) != want) continue;
+        std::error_code statError;
+        if (fs::is_regular_file(it->path(), statError)) return {it->path().string(), true};
+        if (found.path.empty()) found.path = it->path().string();
     }
-    return "";
+    return found;
 }
 
-std::string findDataFile(const std::string& sub, const std::string& name) {
+DataFile findDataFile(const std::string& sub, const std::string& name) {
     // A name is a plain file name: it may not climb out of the data folder.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
         name == ".." || name == ".")
-        return "";
+        return {};
     return findFileNoCase((fs::path(dataFolder()) / sub).string(), name);
 }
 
 ReadResult readRegularFile(const std::string& path, std::size_t most) {
     ReadResult result;
+    std::optional<FileInFolder> file = reachFolder(path);
+    if (!file) return result;
+    const int folder = file->folder.get();
+    const char* name = file->name.empty() ? "." : file->name.c_str(); // "saves/" names the folder
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return result;
+    if (::fstatat(folder, name, &st, 0) != 0) return result;
     if (!S_ISREG(st.st_mode)) {
         result.outcome = FileRead::NotARegularFile;
         return result;
@@ -94,10 +103,9 @@ ReadResult readRegularFile(const std::string& path, std::size_t most) {
         return result;
     }
     // Opened without waiting, and looked at again: the name may lead elsewhere by now.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return result;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    Descriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) return result;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         result.outcome = FileRead::NotARegularFile;
         return result;
     }
@@ -105,21 +113,16 @@ ReadResult readRegularFile(const std::string& path, std::size_t most) {
     std::string contents;
     char buffer[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return result;
-        }
+        if (n < 0) return result;
         if (n == 0) break;
         if (static_cast<std::size_t>(n) > most - contents.size()) {
-            ::close(fd);
             result.outcome = FileRead::TooLarge;
             return result;
         }
         contents.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     result.outcome = FileRead::Read;
     result.contents = std::move(contents);
     return result;
@@ -132,13 +135,15 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 bool deleteFile(const std::string& path) {
-    std::error_code ec;
-    return fs::remove(path, ec);
+    std::optional<FileInFolder> file = reachFolder(path);
+    return file && !file->name.empty() && ::unlinkat(file->folder.get(), file->name.c_str(), 0) == 0;
 }
 
 bool fileExists(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    std::optional<FileInFolder> file = reachFolder(path);
+    struct stat st {};
+    return file && !file->name.empty() && ::fstatat(file->folder.get(), file->name.c_str(), &st, 0) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 } // namespace platform

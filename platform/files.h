@@ -17,12 +17,20 @@ std::string programFolder();
 // The player's own folder for saved games (XDG data home, varnholm/saves); created on demand.
 std::string savesFolder();
 
-// The path of a file in data folder's subfolder `sub`, its name matched without regard to
-// case; "" when there is none.
-std::string findDataFile(const std::string& sub, const std::string& name);
+// A file of the data folder, its name matched without regard to case. Only a regular file
+// is ever opened: a pipe or a device would keep the game waiting for good, so one found
+// under the name is damaged, reported once as such, and left alone.
+struct DataFile {
+    std::string path;     // "" when nothing goes by the name
+    bool regular = false; // the one file that may be opened
+};
 
-// Finds `name` in `folder` without regard to case; "" when absent.
-std::string findFileNoCase(const std::string& folder, const std::string& name);
+// The file of data folder's subfolder `sub` named `name`.
+DataFile findDataFile(const std::string& sub, const std::string& name);
+
+// Finds `name` in `folder` without regard to case; a regular file is taken before
+// anything else of the same name.
+DataFile findFileNoCase(const std::string& folder, const std::string& name);
 
 // What reading a file found.
 enum class FileRead {
@@ -36,7 +44,8 @@ struct ReadResult {
     std::string contents;
 };
 // Reads a regular file of at most `most` bytes. Nothing that is not a regular file is
-// opened, so a pipe can never keep the game waiting.
+// opened, so a pipe can never keep the game waiting. The file is reached through its
+// folder, as a save reaches it, so a path of any length that was saved to can be read.
 ReadResult readRegularFile(const std::string& path, std::size_t most);
 // The whole of a regular file, with no limit; nullopt for anything else.
 std::optional<std::string> readWholeFile(const std::string& path);

@@ -71,12 +71,16 @@ ImagePtr findPicture(const std::string& screen, const std::string& name) {
     std::string key = dataFolder() + "|" + screen + "|" + name;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::string file = name + ".png";
-    std::string path = findDataFile("pictures/" + screen, file);
-    if (path.empty()) path = findDataFile("pictures/common", file);
-    ImagePtr img = path.empty() ? nullptr : loadImageFile(path);
+    DataFile found = findDataFile("pictures/" + screen, file);
+    if (found.path.empty()) found = findDataFile("pictures/common", file);
+    ImagePtr img = found.regular ? loadImageFile(found.path) : nullptr;
     // The control then shows nothing: the player should hear why.
-    if (!img)
-        reportOnce("picture " + name + " of " + screen + (path.empty() ? " not found" : " cannot be read"));
+    if (!img) {
+        const char* why = found.path.empty() ? " not found"
+                          : found.regular    ? " cannot be read"
+                                             : " is damaged";
+        reportOnce("picture " + name + " of " + screen + why);
+    }
     cache[key] = img;
     return img;
 }

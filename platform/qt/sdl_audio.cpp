@@ -148,8 +148,13 @@ void SdlAudio::reportDamaged(const std::string& what, const std::string& name, c
 }
 
 SdlAudio::Loaded SdlAudio::loadRender(const std::string& name) {
-    const std::string path = findDataFile("sounds", name);
+    const DataFile file = findDataFile("sounds", name);
+    const std::string& path = file.path;
     if (path.empty() || damaged_.count(path)) return {};
+    if (!file.regular) {
+        reportDamaged("music file", name, path);
+        return {};
+    }
     const MixerApi* m = mixer();
     Mix_Music* music = m->LoadMUS(path.c_str());
     if (music && m->MusicDuration(music) < kShortestPiece) {
@@ -164,7 +169,8 @@ SdlAudio::Loaded SdlAudio::loadRender(const std::string& name) {
 }
 
 SdlAudio::Loaded SdlAudio::loadMidi(const std::string& name) {
-    const std::string path = findDataFile("sounds", name);
+    const DataFile file = findDataFile("sounds", name);
+    const std::string& path = file.path;
     if (path.empty()) {
         reportSilence("music file " + name + " not found");
         return {};
@@ -172,7 +178,7 @@ SdlAudio::Loaded SdlAudio::loadMidi(const std::string& name) {
     if (damaged_.count(path)) return {};
     // FluidSynth takes any file it is given and fails only when the piece starts, which
     // then ends at once: a file that is not whole is not handed to it.
-    std::optional<std::string> bytes = readWholeFile(path);
+    std::optional<std::string> bytes = file.regular ? readWholeFile(path) : std::nullopt;
     if (!bytes || !midiFileIsWhole(*bytes)) {
         reportDamaged("music file", name, path);
         return {};
@@ -241,12 +247,12 @@ void SdlAudio::playWav(const std::string& name) {
     if (it != chunks_.end()) {
         chunk = it->second;
     } else {
-        std::string path = findDataFile("sounds", name);
-        if (path.empty()) {
+        const DataFile file = findDataFile("sounds", name);
+        if (file.path.empty()) {
             reportSilence("sound effect " + name + " not found");
         } else {
-            chunk = m->LoadWAV_RW(m->RWFromFile(path.c_str(), "rb"), 1);
-            if (!chunk) reportDamaged("sound effect", name, path);
+            if (file.regular) chunk = m->LoadWAV_RW(m->RWFromFile(file.path.c_str(), "rb"), 1);
+            if (!chunk) reportDamaged("sound effect", name, file.path);
         }
         chunks_[name] = chunk;
     }

@@ -14,8 +14,9 @@ namespace platform::qt {
 // Music and sound effects through SDL2_mixer. A piece asked for as "name.mid" plays from its
 // render "name.ogg" beside it when there is one; only without a render is the MIDI file
 // played, by FluidSynth with the General MIDI sound font, which is not started before.
-// Without an audio device the game runs silent. A file that cannot be played is reported
-// once as damaged and never opened again.
+// Without an audio device the game runs silent. A file that cannot be played, or that is
+// no regular file at all (a pipe would keep the game waiting), is reported once as damaged
+// and never opened again.
 class SdlAudio : public AudioBackend {
   public:
     SdlAudio();

@@ -162,21 +162,32 @@ TEST_F(IntroductionTest, NameRule) {
     }
 }
 
-// The saved game cannot hold a double quote or a line break in a text, nor a text longer
-// than 255 characters: a name or sword word like that could never be saved, so it is refused
-// and asked for again.
+namespace {
+
+// Cyrillic letters, two bytes each.
+std::string cyrillic(int letters) {
+    std::string s;
+    for (int i = 0; i < letters; ++i)
+        s += "\u0414";
+    return s;
+}
+
+} // namespace
+
+// The saved game cannot hold a double quote or a line break in a text, nor a text of more
+// than 255 bytes: a name or sword word like that could never be saved, so it is refused
+// and asked for again, and the message counts as the limit does.
 TEST_F(IntroductionTest, UnsavableNamesAndWordsAreRefusedAndAskedAgain) {
     const std::string quote =
         "Names and words may not contain the double quote character (\") or a line break. Please try again.";
-    const std::string length = "Names and words may be at most 255 characters long. Please try again.";
+    const std::string length = "Names and words may be at most 255 bytes long; a letter outside the English "
+                               "alphabet takes two or more. Please try again.";
     const std::pair<std::string, std::string> cases[] = {
-        {"\"X", quote},
-        {"dur\nnos", quote},
-        {"durnos\r\n", quote},
-        {"Al \"the\" Bold", quote},
-        {"Al\nBold", quote},
-        {std::string(256, 'a'), length},
-        {std::string(1000, '"'), quote},
+        {"\"X", quote},          {"dur\nnos", quote},
+        {"durnos\r\n", quote},   {"Al \"the\" Bold", quote},
+        {"Al\nBold", quote},     {std::string(256, 'a'), length},
+        {cyrillic(128), length}, // 256 bytes
+        {cyrillic(200), length}, {std::string(1000, '"'), quote},
     };
     for (const auto& [bad, refusal] : cases) {
         SCOPED_TRACE(startCase(bad));
@@ -187,6 +198,18 @@ TEST_F(IntroductionTest, UnsavableNamesAndWordsAreRefusedAndAskedAgain) {
         intro->cmdstart.click();
         EXPECT_EQ(G.CharName, "Al");
         EXPECT_EQ(boxes().pending(), 0u);
+    }
+}
+
+// A name of exactly 255 bytes is taken, whatever its alphabet.
+TEST_F(IntroductionTest, NamesOfAtMost255BytesAreTaken) {
+    for (const std::string& name : {std::string(255, 'a'), cyrillic(127) + "a", cyrillic(127)}) {
+        SCOPED_TRACE(startCase(name));
+        boxes().ok();
+        intro->Command1.click();
+        boxes().input(name).ok("Your name is " + name + ". If you are displeased, begin your journey anew.");
+        intro->cmdstart.click();
+        EXPECT_EQ(G.CharName, name);
     }
 }
 

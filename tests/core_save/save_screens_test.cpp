@@ -2,6 +2,7 @@
 // the status sheet and the towns.
 #include "save_game_support.h"
 #include "support/headless.h"
+#include "support/odd_files.h"
 
 #include "core/arithmetic.h"
 #include "core/introduction.h"
@@ -308,6 +309,25 @@ TEST_F(SaveScreensTest, ContinueRestoresTheSavedTown) {
             EXPECT_TRUE(platform::fileExists(savePath()));
         }
     }
+}
+
+// A game saved at a path longer than the system takes in one call ("Status saved") is
+// continued from it like any other.
+TEST_F(SaveScreensTest, AGameSavedAtAPathOfMoreThan4096CharactersIsContinued) {
+    const DeepFolder deep(tempDir(), 4200);
+    const std::string path = deep.path() + "/SaveGame.vrh";
+    ASSERT_GT(path.size(), 4096u);
+    SavedGame game = sampleGame();
+    playIn(game);
+    saveTo(path);
+
+    startRun();
+    title().show();
+    boxes().openFile(path);
+    ASSERT_TRUE(title().Command3.click());
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(title().loaded());
+    expectSameGame(takeSavedGame(G), game);
 }
 
 TEST_F(SaveScreensTest, ContinueCancelledKeepsTheTitleScreen) {

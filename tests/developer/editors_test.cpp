@@ -125,6 +125,14 @@ TEST_F(EditorsTest, EachFieldTakesAGoodValueAndKeepsItsValueOtherwise) {
         {"longer than a saved game holds",
          [](const Field& f) { return f.number ? std::optional<std::string>() : std::string(256, 'a'); },
          false, true},
+        {"128 Cyrillic letters, 256 bytes",
+         [](const Field& f) {
+             std::string letters;
+             for (int i = 0; i < 128; ++i)
+                 letters += "\u0414";
+             return f.number ? std::optional<std::string>() : letters;
+         },
+         false, true},
     };
     for (const Field& f : kFields) {
         for (const Answer& a : answers) {

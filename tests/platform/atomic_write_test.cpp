@@ -1,9 +1,15 @@
 // Saving and reading files under faults: symbolic links, the longest names the system
 // allows, saves killed half-way, and things that are no regular file.
 #include "support/headless.h"
+#include "support/odd_files.h"
+
+#include "platform/folder_path.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -113,18 +120,27 @@ TEST_F(AtomicWriteTest, TheLongestNamesAndPathsCanBeSaved) {
                                                       std::string(NAME_MAX, 'n')}));
 }
 
-// A save killed half-way leaves its temporary file; the next save into that folder removes
-// it. A temporary file still being written (its lock held), files of other names and a link
-// of that name stay, and so does the previous save until the new one replaces it.
+// A save killed half-way leaves its temporary file; a later save into that folder removes
+// it once it is some minutes old. A temporary file still being written (its lock held), a
+// young one (a save that made it this moment locks it the next), files of other names and a
+// link of that name stay, and so does the previous save until the new one replaces it.
 TEST_F(AtomicWriteTest, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
     const std::string dir = tempDir();
     const std::string save = dir + "/SaveGame.vrh";
     writePlain(save, "previous game");
     const std::string prefix = kSaveTemporaryPrefix;
+    // Written ten minutes ago.
+    auto makeOld = [&](const std::string& name) {
+        fs::last_write_time(dir + "/" + name, fs::file_time_type::clock::now() - std::chrono::minutes(10));
+    };
     writePlain(dir + "/" + prefix + "Ab3dE9", "half a ga"); // killed while writing
-    writePlain(dir + "/" + prefix + "zzzzzz", "");          // killed just after creating it
+    makeOld(prefix + "Ab3dE9");
+    writePlain(dir + "/" + prefix + "zzzzzz", ""); // killed just after creating it
+    makeOld(prefix + "zzzzzz");
     fs::permissions(dir + "/" + prefix + "zzzzzz", fs::perms::owner_write);
+    writePlain(dir + "/" + prefix + "Young1", ""); // made this moment, not locked yet
     writePlain(dir + "/" + prefix + "Busy01", "being written");
+    makeOld(prefix + "Busy01");
     int busy = ::open((dir + "/" + prefix + "Busy01").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(busy, 0);
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
@@ -139,17 +155,81 @@ TEST_F(AtomicWriteTest, TemporaryFilesOfKilledSavesAreRemovedAtTheNextSave) {
     ASSERT_TRUE(writeFileAtomically(save, "new game", &error)) << error;
     EXPECT_EQ(readWholeFile(save), "new game");
     std::vector<std::string> expected = others;
-    for (const char* kept : {"Busy01", "Dir000", "Link00"})
+    for (const char* kept : {"Busy01", "Dir000", "Link00", "Young1"})
         expected.push_back(prefix + kept);
     expected.push_back("SaveGame.vrh");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(dir), expected);
 
-    // Once its save has ended, the last one goes at the next save too.
+    // Once its save has ended, the busy one goes at the next save too, and the young one
+    // once it is old.
     ::close(busy);
+    makeOld(prefix + "Young1");
     ASSERT_TRUE(writeFileAtomically(save, "newest game", &error)) << error;
     EXPECT_FALSE(fs::exists(dir + "/" + prefix + "Busy01"));
+    EXPECT_FALSE(fs::exists(dir + "/" + prefix + "Young1"));
     EXPECT_EQ(readWholeFile(save), "newest game");
+}
+
+// Copies of the game saving into one folder at once, each cleaning up before its saves: no
+// save fails because of another copy's save or clean-up, the file is always one copy's whole
+// game, and nothing else is left in the folder.
+TEST_F(AtomicWriteTest, CopiesOfTheGameSavingIntoOneFolderAtOnceAllSucceed) {
+    const std::string dir = tempDir();
+    const std::string save = dir + "/SaveGame.vrh";
+    constexpr int kCopies = 4;
+    constexpr int kSaves = 400;
+    auto game = [](int copy) { return "the game of copy " + std::to_string(copy) + std::string(3000, '.'); };
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failed = 0;
+            for (int i = 0; i < kSaves; ++i) {
+                std::string error;
+                if (!writeFileAtomically(save, game(copy), &error)) {
+                    if (failed == 0) std::fprintf(stderr, "copy %d: %s\n", copy, error.c_str());
+                    ++failed;
+                }
+            }
+            std::_Exit(std::min(failed, 255));
+        }
+        copies.push_back(pid);
+    }
+    for (std::size_t copy = 0; copy < copies.size(); ++copy) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(copies[copy], &status, 0), copies[copy]);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed in copy " << copy;
+    }
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"SaveGame.vrh"});
+    const std::optional<std::string> saved = readWholeFile(save);
+    bool whole = false;
+    for (int copy = 0; copy < kCopies; ++copy)
+        whole = whole || saved == game(copy);
+    EXPECT_TRUE(whole);
+}
+
+// A path longer than the system takes in one call is saved, found, read back, saved over
+// through a link beside it, and deleted: the file the game says it saved can be continued.
+TEST_F(AtomicWriteTest, APathLongerThanTheSystemTakesAtOnceIsSavedAndReadBack) {
+    const DeepFolder folder(tempDir(), PATH_MAX + 100);
+    const std::string& deep = folder.path();
+    const std::string path = deep + "/SaveGame.vrh";
+    ASSERT_GT(path.size(), std::size_t{PATH_MAX});
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(path, "first", &error)) << error;
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_EQ(readWholeFile(path), "first");
+    ASSERT_EQ(::symlinkat("SaveGame.vrh", reachFolder(deep + "/")->folder.get(), "link.vrh"), 0);
+    ASSERT_TRUE(writeFileAtomically(deep + "/link.vrh", "second", &error)) << error;
+    EXPECT_EQ(readRegularFile(path, 6).contents, "second");
+    EXPECT_EQ(readRegularFile(path, 5).outcome, FileRead::TooLarge);
+    EXPECT_EQ(readRegularFile(deep, 100).outcome, FileRead::NotARegularFile);
+    EXPECT_TRUE(deleteFile(path));
+    EXPECT_FALSE(fileExists(path));
+    EXPECT_EQ(readRegularFile(path, 100).outcome, FileRead::CannotRead);
 }
 
 TEST_F(AtomicWriteTest, TemporaryNamesAreTheGamesOwn) {

@@ -3,6 +3,7 @@
 #include "platform/image.h"
 #include "platform/report.h"
 #include "platform/seqfile.h"
+#include "support/odd_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -126,10 +127,10 @@ TEST_F(FilesTest, DataFilesAreFoundWithoutRegardToCase) {
     std::filesystem::create_directories(dir + "/sounds");
     std::ofstream(dir + "/sounds/Death attack.wav") << "x";
     setDataFolder(dir);
-    EXPECT_NE(findDataFile("sounds", "death attack.wav"), "");
-    EXPECT_NE(findDataFile("sounds", "DEATH ATTACK.WAV"), "");
-    EXPECT_EQ(findDataFile("sounds", "../sounds/Death attack.wav"), ""); // a name never climbs out
-    EXPECT_EQ(findDataFile("sounds", "missing.wav"), "");
+    EXPECT_NE(findDataFile("sounds", "death attack.wav").path, "");
+    EXPECT_NE(findDataFile("sounds", "DEATH ATTACK.WAV").path, "");
+    EXPECT_EQ(findDataFile("sounds", "../sounds/Death attack.wav").path, ""); // a name never climbs out
+    EXPECT_EQ(findDataFile("sounds", "missing.wav").path, "");
 }
 
 TEST_F(FilesTest, AMissingPictureIsReportedOnce) {
@@ -141,6 +142,52 @@ TEST_F(FilesTest, AMissingPictureIsReportedOnce) {
     EXPECT_EQ(reportedProblems().back(), "picture imgmissingfarmer of Dalmuth not found");
     EXPECT_EQ(findPicture("Ogrin", "imgmissingfarmer"), nullptr);
     EXPECT_EQ(reportedProblems().size(), before + 2);
+}
+
+// A picture that is a pipe is never opened (opening it would wait for good): it is
+// reported once as damaged, and the control shows nothing.
+TEST_F(FilesTest, APictureThatIsAPipeIsReportedOnceAndNeverOpened) {
+    setDataFolder(tempDir());
+    std::filesystem::create_directories(tempDir() + "/pictures/Dalmuth");
+    PipeWatch pipe(tempDir() + "/pictures/Dalmuth/imgpipefarmer.png");
+    const std::size_t before = reportedProblems().size();
+    EXPECT_EQ(findPicture("Dalmuth", "imgpipefarmer"), nullptr);
+    EXPECT_EQ(findPicture("Dalmuth", "imgpipefarmer"), nullptr);
+    EXPECT_FALSE(pipe.opened());
+    ASSERT_EQ(reportedProblems().size(), before + 1);
+    EXPECT_EQ(reportedProblems().back(), "picture imgpipefarmer of Dalmuth is damaged");
+}
+
+// Whatever goes by a data file's name, the finder says whether it may be opened; a regular
+// file is taken before a pipe whose name differs only in case.
+TEST_F(FilesTest, TheFinderTellsARegularFileFromAnythingElse) {
+    const std::string dir = tempDir();
+    std::filesystem::create_directories(dir + "/sounds/folder.wav");
+    std::ofstream(dir + "/sounds/Bell.wav") << "x";
+    ASSERT_EQ(::mkfifo((dir + "/sounds/bell.WAV").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir + "/sounds/pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe.wav", dir + "/sounds/link.wav");
+    std::filesystem::create_symlink("Bell.wav", dir + "/sounds/goodlink.wav");
+    setDataFolder(dir);
+    struct Case {
+        const char* name;
+        const char* found; // "" for nothing
+        bool regular;
+    };
+    const Case cases[] = {
+        {"BELL.wav", "Bell.wav", true},
+        {"pipe.wav", "pipe.wav", false},
+        {"PIPE.WAV", "pipe.wav", false},
+        {"link.wav", "link.wav", false},
+        {"goodlink.wav", "goodlink.wav", true},
+        {"folder.wav", "folder.wav", false},
+        {"missing.wav", "", false},
+    };
+    for (const Case& c : cases) {
+        const DataFile file = findDataFile("sounds", c.name);
+        EXPECT_EQ(std::filesystem::path(file.path).filename(), c.found) << c.name;
+        EXPECT_EQ(file.regular, c.regular) << c.name;
+    }
 }
 
 TEST(RandomTest, ReseedingBeforeEveryTryKeepsASearchMoving) {

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/qt/sdl_audio.h"
+#include "support/odd_files.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,10 @@ class SdlAudioTest : public ::testing::Test {
     void copyGameFile(const std::string& name) {
         fs::copy_file(fs::path(VARNHOLM_DATA_DIR) / "sounds" / name, folder / "sounds" / name);
     }
+    // The music is rendered only where the build found the renderer and the encoder.
+    static bool rendered(const std::string& name) {
+        return fs::exists(fs::path(VARNHOLM_DATA_DIR) / "sounds" / name);
+    }
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / "sounds" / name, std::ios::binary) << bytes;
     }
@@ -64,6 +69,8 @@ class SdlAudioTest : public ::testing::Test {
 } // namespace
 
 TEST_F(SdlAudioTest, APiecePlaysFromItsRenderWithoutTheSynthesiser) {
+    if (!rendered("vrh1.ogg"))
+        GTEST_SKIP() << "this build has no music renders (fluidsynth or oggenc missing)";
     copyGameFile("vrh1.mid");
     copyGameFile("vrh1.ogg");
     qt::SdlAudio audio;
@@ -99,6 +106,8 @@ TEST_F(SdlAudioTest, ADamagedRenderIsReportedAndTheMidiFilePlays) {
         if (c.keep == 0) {
             write(render, std::string(50000, 'x'));
         } else {
+            if (!rendered(render))
+                GTEST_SKIP() << "this build has no music renders (fluidsynth or oggenc missing)";
             copyGameFile(render);
             cutShort(render, c.keep);
         }
@@ -160,4 +169,29 @@ TEST_F(SdlAudioTest, MissingAndDamagedFilesAreToldApart) {
     EXPECT_EQ(linesWith(err, "sound effect sword.wav is damaged"), 1) << err;
     EXPECT_EQ(linesWith(err, "sound effect bell.wav not found"), 1) << err;
     EXPECT_EQ(linesWith(err, "music file vrh9.mid not found"), 1) << err;
+}
+
+// A sound file that is a pipe is never opened: opening it would wait for good. It is
+// reported once as damaged, and a piece whose render is a pipe plays from its MIDI file.
+TEST_F(SdlAudioTest, ASoundFileThatIsAPipeIsReportedAsDamagedAndNeverOpened) {
+    copyGameFile("vrh7.mid");
+    PipeWatch render((folder / "sounds" / "vrh7.ogg").string());
+    PipeWatch midi((folder / "sounds" / "vrh8.mid").string());
+    PipeWatch effect((folder / "sounds" / "blow.wav").string());
+    qt::SdlAudio audio;
+    ::testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_TRUE(audio.open(player.midiplayer, "vrh7.mid"));
+        EXPECT_EQ(fileName(audio.openFile(player.midiplayer)), "vrh7.mid");
+        audio.close(player.midiplayer);
+        EXPECT_FALSE(audio.open(player.midiplayer, "vrh8.mid"));
+        audio.playWav("blow.wav");
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(render.opened());
+    EXPECT_FALSE(midi.opened());
+    EXPECT_FALSE(effect.opened());
+    EXPECT_EQ(linesWith(err, "music file vrh7.ogg is damaged"), 1) << err;
+    EXPECT_EQ(linesWith(err, "music file vrh8.mid is damaged"), 1) << err;
+    EXPECT_EQ(linesWith(err, "sound effect blow.wav is damaged"), 1) << err;
 }
