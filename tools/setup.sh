@@ -76,8 +76,8 @@ case "$mode" in
   bench)
     install_packages "${test_packages[@]}" "${bench_packages[@]}"
     cd "$root"
-    # Every benchmark, the walkthroughs' too (which builds the tests' player); "play" switches it off again.
-    cmake --preset release -DVARNHOLM_BENCH_WALKTHROUGH=ON >/dev/null
+    # The benchmarks, the walkthroughs' too (which builds the tests' player); "play" switches them off again.
+    cmake --preset release -DVARNHOLM_BENCH=ON >/dev/null
     cmake --build --preset release -j "$jobs"
     "$root/bench/run.sh" "$root/build/release"
     ;;
