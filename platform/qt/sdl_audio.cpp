@@ -78,7 +78,7 @@ bool SdlAudio::start() {
 void SdlAudio::openDevice() {
     const MixerApi* m = mixer();
     if (!m) {
-        openProblem_ = "SDL2_mixer is not installed, playing silently";
+        openProblem_ = mixerProblem() + ", playing silently";
         return;
     }
     // The game ends as any desktop program does on a termination signal: SDL must not
