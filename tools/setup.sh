@@ -65,7 +65,8 @@ case "$mode" in
     cd "$root"
     export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tools/lsan.supp:print_suppressions=0}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
     "$root/tools/check_format.sh"
     cmake --preset asan >/dev/null
@@ -76,8 +77,8 @@ case "$mode" in
   bench)
     install_packages "${test_packages[@]}" "${bench_packages[@]}"
     cd "$root"
-    # Every benchmark, the walkthroughs' too (which builds the tests' player); "play" switches it off again.
-    cmake --preset release -DVARNHOLM_BENCH_WALKTHROUGH=ON >/dev/null
+    # The benchmarks, the walkthroughs' too (which builds the tests' player); "play" switches them off again.
+    cmake --preset release -DVARNHOLM_BENCH=ON >/dev/null
     cmake --build --preset release -j "$jobs"
     "$root/bench/run.sh" "$root/build/release"
     ;;

@@ -4,12 +4,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <functional>
+#include <string>
+
 namespace platform::qt {
 
 struct MixerApi {
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_TLSCleanup) TLSCleanup;
     decltype(&SDL_GetError) GetError;
     decltype(&SDL_RWFromFile) RWFromFile;
     decltype(&Mix_OpenAudio) OpenAudio;
@@ -32,7 +36,15 @@ struct MixerApi {
     decltype(&Mix_FreeChunk) FreeChunk;
 };
 
-// The loaded library's functions, or nullptr when it cannot be opened.
+// The loaded library's functions, or nullptr when it cannot be opened or lacks one of them.
 const MixerApi* mixer();
+// Why mixer() is nullptr: SDL2_mixer is not installed, or it is too old and which function it
+// lacks ("" when it loaded).
+const std::string& mixerProblem();
+
+// Fills `api` with the functions `find` gives for their names. Returns "" when every one was
+// found, else what is missing.
+using SymbolFinder = std::function<void*(const char* name)>;
+std::string bindMixer(MixerApi& api, const SymbolFinder& find);
 
 } // namespace platform::qt

@@ -58,7 +58,12 @@ SdlAudio::SdlAudio() = default;
 void SdlAudio::prepare() {
     if (tried_) return;
     tried_ = true;
-    opener_ = std::thread([this] { openDevice(); });
+    opener_ = std::thread([this] {
+        openDevice();
+        // SDL keeps data for each thread that calls it (its error text); a thread it did not
+        // make must let that go itself before it ends.
+        if (const MixerApi* m = mixer()) m->TLSCleanup();
+    });
 }
 
 bool SdlAudio::start() {
@@ -78,7 +83,7 @@ bool SdlAudio::start() {
 void SdlAudio::openDevice() {
     const MixerApi* m = mixer();
     if (!m) {
-        openProblem_ = "SDL2_mixer is not installed, playing silently";
+        openProblem_ = mixerProblem() + ", playing silently";
         return;
     }
     // The game ends as any desktop program does on a termination signal: SDL must not
@@ -194,6 +199,7 @@ SdlAudio::Loaded SdlAudio::loadMidi(const std::string& name) {
 
 bool SdlAudio::open(MidiDevice& device, const std::string& name) {
     if (!start()) return false;
+    close(device); // a piece the device already holds is let go first
     const std::string render = renderName(name);
     Loaded piece = render.empty() ? Loaded{} : loadRender(render);
     if (!piece.music) piece = loadMidi(name);

@@ -2,6 +2,7 @@
 #include "platform/keys.h"
 #include "platform/qt/keymap.h"
 
+#include <QInputDevice>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -48,8 +49,12 @@ TEST(KeyMap, KeysAsTheGameReceivesThem) {
         {"F1", Qt::Key_F1, none, "", keys::F1, 0},
         {"Home", Qt::Key_Home, none, "", 0, 0},
     };
+    // An event made with no application running would get a stand-in keyboard from Qt that
+    // nothing frees; the events here come from a keyboard of the test's own.
+    const QInputDevice keyboard("keyboard", 1, QInputDevice::DeviceType::Keyboard);
     for (const KeyCase& c : cases) {
-        QKeyEvent e(QEvent::KeyPress, c.qtKey, c.modifiers, QString::fromLatin1(c.text));
+        QKeyEvent e(QEvent::KeyPress, c.qtKey, c.modifiers, 0, 0, 0, QString::fromLatin1(c.text), false, 1,
+                    &keyboard);
         EXPECT_EQ(platform::qt::gameKeyCode(e), c.code) << c.what;
         EXPECT_EQ(platform::qt::gameKeyChar(e), c.typed) << c.what;
     }
