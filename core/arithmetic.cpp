@@ -63,26 +63,9 @@ std::int64_t floorWhole(double v) {
     return static_cast<std::int64_t>(std::floor(v));
 }
 
-std::int64_t divideRounded(std::int64_t numerator, std::int64_t denominator, Rounding rounding) {
-    std::int64_t quotient = numerator / denominator;
-    std::int64_t remainder = numerator % denominator;
-    if (remainder < 0) { // C++ truncates toward zero; step down to the floor
-        quotient -= 1;
-        remainder += denominator;
-    }
-    if (rounding == Rounding::Down) return quotient;
-    const std::int64_t toNext = denominator - remainder;
-    if (remainder > toNext || (remainder == toNext && quotient % 2 != 0)) return quotient + 1;
-    return quotient;
-}
-
-std::int64_t applyFactor(std::int64_t value, Factor factor, Rounding rounding) {
-    const std::int64_t f = factor.hundredths;
-    if (value != 0 && f != 0) {
-        const std::int64_t limit = INT64_MAX / (f < 0 ? -f : f);
-        if (value > limit || value < -limit) return ((value < 0) != (f < 0)) ? INT64_MIN : INT64_MAX;
-    }
-    return divideRounded(value * f, 100, rounding);
+std::int64_t productInDouble(std::int64_t value, double factor, Rounding rounding) {
+    const double product = static_cast<double>(value) * factor;
+    return rounding == Rounding::Down ? floorWhole(product) : roundHalfEven(product);
 }
 
 std::int64_t roundHalfEven(double v) {
