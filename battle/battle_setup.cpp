@@ -90,7 +90,7 @@ void Battle::tmrbattle_Timer() {
 }
 
 void Battle::applyCatalogueRow(const EnemyEntry& enemy) {
-    std::int64_t times = enemy.timesLevel ? G.Level : 1;
+    std::int64_t times = enemy.timesLevel ? std::int64_t{G.Level} : 1;
     std::int64_t life = enemy.lifeBase + (enemy.lifeSpread > 0 ? drawBelow(enemy.lifeSpread) : 0);
     store(G.EnemyLife, life * times);
     showEnemyLife(true);
@@ -119,7 +119,7 @@ void Battle::applyCatalogueRow(const EnemyEntry& enemy) {
 void Battle::robPlayer() {
     Takex = static_cast<std::int16_t>(drawBelow(2));
     const double share = (10 + drawBelow(50)) / 100.0; // 10 % to 59 %, as a double
-    std::int32_t& purse = Takex == 0 ? G.Money : G.LifePotions;
+    ScaledNumber& purse = Takex == 0 ? G.Money : G.LifePotions;
     Takeamount = purse > 0 ? productInDouble(purse, share, Rounding::Down) : 0;
     addTo(purse, -Takeamount);
     msgBox(Takex == 0 ? "The thief runs off with some of your money!"

@@ -2,9 +2,6 @@
 
 #include "platform/random.h"
 
-#include "game_state.h"
-#include "save_file.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,9 +16,13 @@ std::int32_t clamp32(std::int64_t v) {
 }
 
 bool store(std::int32_t& field, std::int64_t value) {
-    bool held = fits(field, value);
-    field = heldFor(field, value);
-    return held;
+    field = clamp32(value);
+    return fits32(value);
+}
+
+bool store(ScaledNumber& field, std::int64_t value) {
+    field = ScaledNumber::held(value);
+    return ScaledNumber::fits(value);
 }
 
 bool store(std::int16_t& field, std::int64_t value) {
@@ -42,6 +43,10 @@ bool addTo(std::int32_t& field, std::int64_t delta) {
 }
 
 bool addTo(std::int16_t& field, std::int64_t delta) {
+    return store(field, static_cast<std::int64_t>(field) + delta);
+}
+
+bool addTo(ScaledNumber& field, std::int64_t delta) {
     return store(field, static_cast<std::int64_t>(field) + delta);
 }
 
@@ -90,25 +95,7 @@ bool storeRounded(std::int16_t& field, double value) {
     return store(field, roundHalfEven(value)) && ok;
 }
 
-namespace {
-// Whether the field is one of the game's own that the saved game scales. Fields are told
-// apart by where they live, so a reference to one (the bank's two sides, the potion bought)
-// counts as the field; a copy of the game, as the reader fills it, does not.
-bool scaledBySavedGame(const std::int32_t& field) {
-    for (std::int32_t SavedGame::*f : scaledSavedFields()) {
-        if (&(G.*f) == &field) return true;
-    }
-    return false;
-}
-} // namespace
-
-bool fits(const std::int32_t& field, std::int64_t value) {
-    if (scaledBySavedGame(field)) return value >= -kScaledMost && value <= kScaledMost;
-    return fits32(value);
-}
-
-std::int32_t heldFor(const std::int32_t& field, std::int64_t value) {
-    if (scaledBySavedGame(field))
-        return static_cast<std::int32_t>(std::clamp(value, -kScaledMost, kScaledMost));
-    return clamp32(value);
+bool storeRounded(ScaledNumber& field, double value) {
+    bool ok = std::isfinite(value);
+    return store(field, roundHalfEven(value)) && ok;
 }

@@ -5,6 +5,8 @@
 // helpers. A result outside the field's range is never stored: the field is set to the
 // nearest end of its range instead and the helper returns false, so the caller can stop
 // a loop that would otherwise run on. The game keeps running.
+#include "scaled_number.h"
+
 #include <cstdint>
 
 constexpr std::int64_t kInt32Min = INT32_MIN;
@@ -12,12 +14,15 @@ constexpr std::int64_t kInt32Max = INT32_MAX;
 constexpr std::int64_t kInt16Min = INT16_MIN;
 constexpr std::int64_t kInt16Max = INT16_MAX;
 
-// Stores value into field; false when it had to be held at a limit (see fits below).
+// Stores value into field; false when it had to be held at a limit: the 32-bit or 16-bit
+// range, or for a ScaledNumber the range the saved game can carry.
 bool store(std::int32_t& field, std::int64_t value);
 bool store(std::int16_t& field, std::int64_t value);
+bool store(ScaledNumber& field, std::int64_t value);
 // field += delta.
 bool addTo(std::int32_t& field, std::int64_t delta);
 bool addTo(std::int16_t& field, std::int64_t delta);
+bool addTo(ScaledNumber& field, std::int64_t delta);
 // A product held within the 32-bit range (for class maxima and the like).
 std::int32_t clampedProduct(std::int64_t a, std::int64_t b);
 std::int32_t clamp32(std::int64_t v);
@@ -47,11 +52,4 @@ std::int64_t roundHalfEven(double v);
 // Stores a fractional result rounded half to even (a number typed or read as a fraction).
 bool storeRounded(std::int32_t& field, double value);
 bool storeRounded(std::int16_t& field, double value);
-
-// The range of a field of the game in play. A field that the saved game writes multiplied
-// by its scale (save_file.h) holds only what that product can carry, 306783378 either way,
-// so that any game in play can be saved; every other field holds the 32-bit range. The
-// helpers above hold a field within its range.
-bool fits(const std::int32_t& field, std::int64_t value);
-// The value that field holds when value is stored into it.
-std::int32_t heldFor(const std::int32_t& field, std::int64_t value);
+bool storeRounded(ScaledNumber& field, double value);
