@@ -129,7 +129,7 @@ void Battle::killFirstSteps() {
     addTo(G.Experience, G.EnemyExpReward);
     showExperience();
     // Money + EnemyExpReward x 0.5, the sum rounded half to even.
-    store(G.Money, divideRounded(2 * std::int64_t{G.Money} + G.EnemyExpReward, 2, Rounding::HalfEven));
+    store(G.Money, roundHalfEven(G.Money + G.EnemyExpReward * 0.5));
     showMoney(false);
     clearEnemyPicture();
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The battle screen: every fight is set up, fought and booked here.
+#include "core/scaled_number.h"
+
 #include "platform/audio.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -165,7 +167,7 @@ class Battle : public platform::Form {
     void strike(const std::string& text);
     // Death Shock and Death Slash: the kill, its text and sound, the spell's MP (0: none).
     void instantKill(const char* sound, const char* text, int cost);
-    void usePotion(std::int32_t& count, const char* text, const std::function<void()>& refill);
+    void usePotion(ScaledNumber& count, const char* text, const std::function<void()>& refill);
 
     // The enemy's turn.
     bool applyEnemyAttack(); // false when the battle screen has been left

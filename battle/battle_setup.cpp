@@ -21,8 +21,8 @@ const char* kThiefRiddle = "Take the word that sends a man into exile,\r\n"
 
 struct Introduction {
     const char* text;
-    Factor life;
-    Factor others; // damage range and reward
+    double life;
+    double others; // damage range and reward
 };
 
 // Deadlier 4 or 5, 6 or 7, 8 or 9.
@@ -30,17 +30,14 @@ const Introduction kIntroductions[] = {
     {"Your opponent is a veteran of many fights. He slides easily into a defensive stance and waits for you "
      "to "
      "make the first move.",
-     {125},
-     {110}},
+     1.25, 1.1},
     {"A strange green aura hangs about your opponent, and a Commander's medal glints at his neck. You brace "
      "yourself for a great battle and think hard about how to attack.",
-     {166},
-     {130}},
+     1.66, 1.3},
     {"Your foe grins at you, a black aura flickering around his weapon. You know the sign: he has joined the "
      "Dark "
      "Side, and with it he has gained incredible power.",
-     {150},
-     {150}},
+     1.5, 1.5},
 };
 
 const Introduction* introductionFor(int deadlier) {
@@ -79,8 +76,8 @@ void Battle::tmrbattle_Timer() {
     std::int64_t low = (static_cast<std::int64_t>(G.Strength) + 50) * G.Level;
     std::int64_t high = (static_cast<std::int64_t>(G.Strength) + 100) * G.Level;
     if (G.GoldenGloves) {
-        low = applyFactor(low, Factor{125}, Rounding::Down);
-        high = applyFactor(high, Factor{125}, Rounding::Down);
+        low = productInDouble(low, 1.25, Rounding::Down);
+        high = productInDouble(high, 1.25, Rounding::Down);
     }
     store(G.DamageMin, low);
     store(G.DamageMax, high);
@@ -93,7 +90,7 @@ void Battle::tmrbattle_Timer() {
 }
 
 void Battle::applyCatalogueRow(const EnemyEntry& enemy) {
-    std::int64_t times = enemy.timesLevel ? G.Level : 1;
+    std::int64_t times = enemy.timesLevel ? std::int64_t{G.Level} : 1;
     std::int64_t life = enemy.lifeBase + (enemy.lifeSpread > 0 ? drawBelow(enemy.lifeSpread) : 0);
     store(G.EnemyLife, life * times);
     showEnemyLife(true);
@@ -121,9 +118,9 @@ void Battle::applyCatalogueRow(const EnemyEntry& enemy) {
 // debt, he takes nothing.
 void Battle::robPlayer() {
     Takex = static_cast<std::int16_t>(drawBelow(2));
-    const Factor share{10 + drawBelow(50)};
-    std::int32_t& purse = Takex == 0 ? G.Money : G.LifePotions;
-    Takeamount = purse > 0 ? applyFactor(purse, share, Rounding::Down) : 0;
+    const double share = (10 + drawBelow(50)) / 100.0; // 10 % to 59 %, as a double
+    ScaledNumber& purse = Takex == 0 ? G.Money : G.LifePotions;
+    Takeamount = purse > 0 ? productInDouble(purse, share, Rounding::Down) : 0;
     addTo(purse, -Takeamount);
     msgBox(Takex == 0 ? "The thief runs off with some of your money!"
                       : "The thief runs off with some of of your Life potions!");
@@ -142,10 +139,10 @@ void Battle::introduceEnemy() {
     }
     if (const Introduction* intro = introductionFor(Deadlier)) {
         appendLog(intro->text + G.NL);
-        store(G.EnemyLife, applyFactor(G.EnemyLife, intro->life, Rounding::Down));
-        store(G.EnemyDamageMin, applyFactor(G.EnemyDamageMin, intro->others, Rounding::Down));
-        store(G.EnemyDamageMax, applyFactor(G.EnemyDamageMax, intro->others, Rounding::Down));
-        store(G.EnemyExpReward, applyFactor(G.EnemyExpReward, intro->others, Rounding::Down));
+        store(G.EnemyLife, productInDouble(G.EnemyLife, intro->life, Rounding::Down));
+        store(G.EnemyDamageMin, productInDouble(G.EnemyDamageMin, intro->others, Rounding::Down));
+        store(G.EnemyDamageMax, productInDouble(G.EnemyDamageMax, intro->others, Rounding::Down));
+        store(G.EnemyExpReward, productInDouble(G.EnemyExpReward, intro->others, Rounding::Down));
         showEnemyLife(false);
     }
     Deadlier = 0;

@@ -22,18 +22,17 @@ enum class Special {
     Escape,       // the thief runs off
 };
 
-// spread = maxFactor x Max - minFactor x Min + plus; the factors and the scale in hundredths
-// (75 is x 0.75), plus in whole points.
+// spread = maxFactor x Max - minFactor x Min + plus
 struct EnemyAttack {
     const char* enemy;
     int from;
     int to;
     DamageRule rule;
-    std::int64_t maxFactor;
-    std::int64_t minFactor;
-    std::int64_t plus;
-    std::int64_t scale;
-    std::int64_t baseFactor;
+    double maxFactor;
+    double minFactor;
+    double plus;
+    double scale;
+    double baseFactor;
     Then then;
     Special special;
     const char* text;

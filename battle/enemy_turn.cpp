@@ -15,8 +15,8 @@ void Battle::tmreattack_Timer() {
     if (!applyEnemyAttack()) return;
 
     // The talismans soften the blow; the armor takes what it can.
-    if (G.RingOfValor) store(G.EnemyDamage, applyFactor(G.EnemyDamage, Factor{75}, Rounding::Down));
-    if (G.DragonStone) store(G.EnemyDamage, applyFactor(G.EnemyDamage, Factor{75}, Rounding::Down));
+    if (G.RingOfValor) store(G.EnemyDamage, productInDouble(G.EnemyDamage, 0.75, Rounding::Down));
+    if (G.DragonStone) store(G.EnemyDamage, productInDouble(G.EnemyDamage, 0.75, Rounding::Down));
     if (G.ArmorStrength < G.EnemyDamage) {
         store(G.HP, static_cast<std::int64_t>(G.HP) - G.EnemyDamage + G.ArmorStrength);
         showLife();

@@ -53,7 +53,7 @@ void Battle::instantKill(const char* sound, const char* text, int cost) {
     appendLog(text + G.NL);
     G.EnemyLife = 0;
     showEnemyLife(false);
-    store(G.HP, applyFactor(G.HP, Factor{50}, Rounding::HalfEven));
+    store(G.HP, productInDouble(G.HP, 0.5, Rounding::HalfEven));
     showLife();
     killFirstSteps();
     if (cost > 0) {
@@ -76,12 +76,10 @@ void Battle::cmdterase_Click() {
         return;
     }
     playSound("Time Erase.wav");
-    // floor(r x (2 x Max - Min) + 1.3 x Min), worked in hundredths of a point
-    const std::int64_t max = G.DamageMax;
-    const std::int64_t min = G.DamageMin;
-    const std::int64_t spread = 200 * max - 100 * min;
-    const std::int64_t drawn = floorWhole(rnd() * static_cast<double>(spread));
-    std::int64_t damage = divideRounded(drawn + 130 * min, 100, Rounding::Down);
+    // floor(r x (2 x Max - Min) + 1.3 x Min), worked in double precision
+    const double max = G.DamageMax;
+    const double min = G.DamageMin;
+    std::int64_t damage = floorWhole(rnd() * (2 * max - min) + 1.3 * min);
     if (G.CrystalStaff) damage = boosted(damage);
     store(G.PlayerDamage, damage);
     store(G.EnemyDamage,

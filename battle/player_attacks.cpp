@@ -19,18 +19,18 @@ namespace {
 const PlayerAction kSlash{
     "Drawing your sword, the ring from it being pulled out causes your enemy to halt hesitantly. During this "
     "moment, you take advantage of the enemy's surprise and bring your sword down upon his skull. You deal ",
-    100,
-    100,
-    100,
+    1,
+    1,
+    1,
     Boost::Sheath,
     0,
     0,
     "slash.wav"};
 const PlayerAction kArrows{
     "Pulling out your bow, you quickly fit three arrows at once and loose them at the enemy. You deal ",
-    110,
-    100,
-    90,
+    1.1,
+    1,
+    0.9,
     Boost::Never,
     0,
     0,
@@ -38,9 +38,9 @@ const PlayerAction kArrows{
 const PlayerAction kMagicSwing{"Using your sword, you call upon the magic in the air to power up your sword. "
                                "You unleash the magic in a wave "
                                "of fury at the enemy. You deal ",
-                               130,
-                               90,
-                               120,
+                               1.3,
+                               0.9,
+                               1.2,
                                Boost::Sheath,
                                0,
                                0,
@@ -48,26 +48,26 @@ const PlayerAction kMagicSwing{"Using your sword, you call upon the magic in the
 const PlayerAction kSlashCombo{"Putting all the hours of sword practice to use, you use a series of slashes "
                                "and stabs to cut up the enemy into "
                                "little square pieces to be fed to the dogs. You deal ",
-                               175,
-                               100,
-                               130,
+                               1.75,
+                               1,
+                               1.3,
                                Boost::Sheath,
                                0,
                                0,
                                "slash combo-1.wav"};
 const PlayerAction kLightning{
     "Lightning blazes from your hands, striking into your opponent and shocking him. You deal ",
-    110,
-    100,
-    80,
+    1.1,
+    1,
+    0.8,
     Boost::Staff,
     0,
     0,
     "lightning.wav"};
 const PlayerAction kFireball{"Your fireball slams into the enemy, throwing him back several feet. You deal ",
-                             125,
-                             100,
-                             100,
+                             1.25,
+                             1,
+                             1,
                              Boost::Staff,
                              90,
                              50,
@@ -75,9 +75,9 @@ const PlayerAction kFireball{"Your fireball slams into the enemy, throwing him b
 const PlayerAction kEnergyBolt{"Gathering up the energy in the air around, you concentrate it and strike "
                                "your enemy, feeling the shock of the "
                                "impact all the way through your arm. You deal ",
-                               145,
-                               90,
-                               120,
+                               1.45,
+                               0.9,
+                               1.2,
                                Boost::Staff,
                                700,
                                400,
@@ -85,9 +85,9 @@ const PlayerAction kEnergyBolt{"Gathering up the energy in the air around, you c
 const PlayerAction kAerir{"Concentrating intently, intense golden light from the sun and the rage of a "
                           "thunderstorm gather in your hands. "
                           "You combine them together, and send a wave of fury at your opponent. You deal ",
-                          300,
-                          100,
-                          250,
+                          3,
+                          1,
+                          2.5,
                           Boost::Staff,
                           6000,
                           3500,
@@ -101,17 +101,17 @@ struct SwordPower {
 const SwordPower kSwordPowers[] = {
     {"Gladonthard",
      {"Gladonthard blazes with blue fire, and you swing it, sending a sphere of fire at the enemy. You deal ",
-      300, 100, 200, Boost::Sheath, 0, 0, "sword power.wav"}},
+      3, 1, 2, Boost::Sheath, 0, 0, "sword power.wav"}},
     {"Uthler",
      {"Uthler blazes with yellow fire, and you swing it down on the enemy with all your strength, trying to "
       "split "
       "the enemy in two. You deal ",
-      200, 100, 300, Boost::Sheath, 0, 0, "sword power.wav"}},
+      2, 1, 3, Boost::Sheath, 0, 0, "sword power.wav"}},
     {"Valrath",
      {"Valrath blazes with black fire, and you send bolts of fire with the coldness of death at the enemy. "
       "You "
       "deal ",
-      400, 100, 100, Boost::Sheath, 0, 0, "sword power.wav"}},
+      4, 1, 1, Boost::Sheath, 0, 0, "sword power.wav"}},
 };
 
 const char* kXenirText = "Holding the Xenir Sword high in the air, you swing it rapidly in circles around "
@@ -120,15 +120,13 @@ const char* kXenirText = "Holding the Xenir Sword high in the air, you swing it 
 
 } // namespace
 
-// Worked in hundredths of a point, so the factors are exact; only the draw is fractional.
 std::int64_t rollDamage(const PlayerAction& a) {
-    const std::int64_t spread = a.maxFactor * G.DamageMax - a.minFactor * G.DamageMin;
-    const std::int64_t base = a.baseFactor * G.DamageMin;
-    return divideRounded(floorWhole(rnd() * static_cast<double>(spread)) + base, 100, Rounding::Down);
+    const double spread = a.maxFactor * G.DamageMax - a.minFactor * G.DamageMin;
+    return floorWhole(rnd() * spread + a.baseFactor * G.DamageMin);
 }
 
 std::int64_t boosted(std::int64_t damage) {
-    return applyFactor(damage, Factor{115}, Rounding::Down);
+    return productInDouble(damage, 1.15, Rounding::Down);
 }
 
 int spellCost(int cost, int pendantCost) {

@@ -42,7 +42,7 @@ bool knightOrWizard() {
 } // namespace
 
 // One potion (or Death Fairy) used: its text, what it refills, and one fewer left.
-void Battle::usePotion(std::int32_t& count, const char* text, const std::function<void()>& refill) {
+void Battle::usePotion(ScaledNumber& count, const char* text, const std::function<void()>& refill) {
     appendLog(text + G.NL);
     refill();
     addTo(count, -1);

@@ -2,9 +2,6 @@
 
 #include "platform/random.h"
 
-#include "game_state.h"
-#include "save_file.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,9 +16,13 @@ std::int32_t clamp32(std::int64_t v) {
 }
 
 bool store(std::int32_t& field, std::int64_t value) {
-    bool held = fits(field, value);
-    field = heldFor(field, value);
-    return held;
+    field = clamp32(value);
+    return fits32(value);
+}
+
+bool store(ScaledNumber& field, std::int64_t value) {
+    field = ScaledNumber::held(value);
+    return ScaledNumber::fits(value);
 }
 
 bool store(std::int16_t& field, std::int64_t value) {
@@ -45,6 +46,10 @@ bool addTo(std::int16_t& field, std::int64_t delta) {
     return store(field, static_cast<std::int64_t>(field) + delta);
 }
 
+bool addTo(ScaledNumber& field, std::int64_t delta) {
+    return store(field, static_cast<std::int64_t>(field) + delta);
+}
+
 std::int32_t clampedProduct(std::int64_t a, std::int64_t b) {
     // Operands are 32-bit values in practice; guard the 64-bit product all the same.
     if (a != 0 && (b > INT64_MAX / (a < 0 ? -a : a) || b < -(INT64_MAX / (a < 0 ? -a : a))))
@@ -63,26 +68,9 @@ std::int64_t floorWhole(double v) {
     return static_cast<std::int64_t>(std::floor(v));
 }
 
-std::int64_t divideRounded(std::int64_t numerator, std::int64_t denominator, Rounding rounding) {
-    std::int64_t quotient = numerator / denominator;
-    std::int64_t remainder = numerator % denominator;
-    if (remainder < 0) { // C++ truncates toward zero; step down to the floor
-        quotient -= 1;
-        remainder += denominator;
-    }
-    if (rounding == Rounding::Down) return quotient;
-    const std::int64_t toNext = denominator - remainder;
-    if (remainder > toNext || (remainder == toNext && quotient % 2 != 0)) return quotient + 1;
-    return quotient;
-}
-
-std::int64_t applyFactor(std::int64_t value, Factor factor, Rounding rounding) {
-    const std::int64_t f = factor.hundredths;
-    if (value != 0 && f != 0) {
-        const std::int64_t limit = INT64_MAX / (f < 0 ? -f : f);
-        if (value > limit || value < -limit) return ((value < 0) != (f < 0)) ? INT64_MIN : INT64_MAX;
-    }
-    return divideRounded(value * f, 100, rounding);
+std::int64_t productInDouble(std::int64_t value, double factor, Rounding rounding) {
+    const double product = static_cast<double>(value) * factor;
+    return rounding == Rounding::Down ? floorWhole(product) : roundHalfEven(product);
 }
 
 std::int64_t roundHalfEven(double v) {
@@ -107,25 +95,7 @@ bool storeRounded(std::int16_t& field, double value) {
     return store(field, roundHalfEven(value)) && ok;
 }
 
-namespace {
-// Whether the field is one of the game's own that the saved game scales. Fields are told
-// apart by where they live, so a reference to one (the bank's two sides, the potion bought)
-// counts as the field; a copy of the game, as the reader fills it, does not.
-bool scaledBySavedGame(const std::int32_t& field) {
-    for (std::int32_t SavedGame::*f : scaledSavedFields()) {
-        if (&(G.*f) == &field) return true;
-    }
-    return false;
-}
-} // namespace
-
-bool fits(const std::int32_t& field, std::int64_t value) {
-    if (scaledBySavedGame(field)) return value >= -kScaledMost && value <= kScaledMost;
-    return fits32(value);
-}
-
-std::int32_t heldFor(const std::int32_t& field, std::int64_t value) {
-    if (scaledBySavedGame(field))
-        return static_cast<std::int32_t>(std::clamp(value, -kScaledMost, kScaledMost));
-    return clamp32(value);
+bool storeRounded(ScaledNumber& field, double value) {
+    bool ok = std::isfinite(value);
+    return store(field, roundHalfEven(value)) && ok;
 }

@@ -18,8 +18,8 @@ namespace {
 struct Move {
     const char* title;
     const char* prompt;
-    std::int32_t GameState::*source;
-    std::int32_t GameState::*destination;
+    ScaledNumber GameState::*source;
+    ScaledNumber GameState::*destination;
     const char* thanks;
     bool deposit; // the destination is the account
     bool money;   // coins, else Life potions
@@ -104,12 +104,12 @@ void Bank::Bank_Move(int row) {
     const Move& move = kMoves.at(row);
     std::optional<std::string> entry = inputBoxRaw(move.prompt, move.title);
     if (!entry) return; // Cancel: nothing at all
-    std::int32_t& source = G.*move.source;
-    std::int32_t& destination = G.*move.destination;
+    ScaledNumber& source = G.*move.source;
+    ScaledNumber& destination = G.*move.destination;
     // Whole amounts only, above 0, no more than the source holds, and never more than the
     // destination can hold: a move that would lose coins or potions is refused.
     std::optional<std::int64_t> v = parseWholeAmount(*entry);
-    if (!v || *v <= 0 || *v > source || !fits(destination, destination + *v)) {
+    if (!v || *v <= 0 || *v > source || !ScaledNumber::fits(destination + *v)) {
         msgBox(kScolding);
         return;
     }

@@ -12,13 +12,13 @@ const CharacterClass* characterClass(const std::string& type) {
 
 // Held where HP and MP hold, so that a refill always leaves a game that can be saved.
 std::int32_t maxHP(const CharacterClass& c) {
-    return heldFor(G.HP, std::int64_t{c.hpPerLevel} * G.Level);
+    return ScaledNumber::held(std::int64_t{c.hpPerLevel} * G.Level);
 }
 std::int32_t maxMP(const CharacterClass& c) {
-    return heldFor(G.MP, std::int64_t{c.mpPerLevel} * G.Level);
+    return ScaledNumber::held(std::int64_t{c.mpPerLevel} * G.Level);
 }
 std::int32_t quarterHP(const CharacterClass& c) {
-    return heldFor(G.HP, std::int64_t{c.hpPerLevel / 4} * G.Level);
+    return ScaledNumber::held(std::int64_t{c.hpPerLevel / 4} * G.Level);
 }
 
 std::int32_t Max_HP() {

@@ -1,39 +1,41 @@
 #pragma once
 // The one global record of the game, shared by every screen, and its shared helpers.
+#include "scaled_number.h"
 #include "screen_names.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-// The part of the game state a saved game keeps (save_file.h writes and reads it).
+// The part of the game state a saved game keeps (save_file.h writes and reads it). The
+// fields it writes scaled are ScaledNumbers.
 struct SavedGame {
     // The character
     std::string CharType; // "Knight" or "Wizard" once a game has begun
     std::string CharName;
     std::string SwordWord; // the last word typed at "Supreme Knight", in upper case
-    std::int32_t HP = 0;
-    std::int32_t MP = 0;
-    std::int32_t Experience = 0;
-    std::int32_t NextLevelExp = 0;
-    std::int32_t Level = 0;
+    ScaledNumber HP = 0;
+    ScaledNumber MP = 0;
+    ScaledNumber Experience = 0;
+    ScaledNumber NextLevelExp = 0;
+    ScaledNumber Level = 0;
     // Possessions
-    std::int32_t LifePotions = 0;
-    std::int32_t MagicPotions = 0;
-    std::int32_t RefillingPotions = 0;
-    std::int32_t Money = 0;
-    std::int32_t DeathFairies = 0;
-    std::int32_t ArmorStrength = 0;
-    std::int32_t WeaponPower = 0;
-    std::int32_t EnemiesKilled = 0;
+    ScaledNumber LifePotions = 0;
+    ScaledNumber MagicPotions = 0;
+    ScaledNumber RefillingPotions = 0;
+    ScaledNumber Money = 0;
+    ScaledNumber DeathFairies = 0;
+    ScaledNumber ArmorStrength = 0;
+    ScaledNumber WeaponPower = 0;
+    ScaledNumber EnemiesKilled = 0;
     std::int32_t Strength = 0;
     std::string Location; // the screen to come back to
-    std::int32_t BankMoney = 0;
-    std::int32_t BankPotions = 0;
+    ScaledNumber BankMoney = 0;
+    ScaledNumber BankPotions = 0;
     // Play clock
-    std::int32_t Seconds = 0;
-    std::int32_t Minutes = 0;
-    std::int32_t Hours = 0;
+    ScaledNumber Seconds = 0;
+    ScaledNumber Minutes = 0;
+    ScaledNumber Hours = 0;
     std::string QuestItem; // the quest stage of the town being visited
     // Talismans
     bool RingOfValor = false;

@@ -15,11 +15,12 @@ constexpr std::int64_t kNightPrice = 500;
 constexpr std::int64_t kPotionPrice = 500;
 
 // One purchase at the apothecary: asks how many, and adds them to `potions`.
-void Buy_Potions(const std::string& prompt, std::int32_t& potions) {
+void Buy_Potions(const std::string& prompt, ScaledNumber& potions) {
     std::string entry = inputBox(prompt, "Apothecary");
     std::optional<std::int64_t> v = parseWholeAmount(entry);
     // Spending exactly all the coins is refused; so are more potions than can be carried.
-    bool valid = v && *v > 0 && *v <= kInt32Max && *v * kPotionPrice < G.Money && fits(potions, potions + *v);
+    bool valid =
+        v && *v > 0 && *v <= kInt32Max && *v * kPotionPrice < G.Money && ScaledNumber::fits(potions + *v);
     if (!valid) {
         msgBox("Hey! What are you trying to do?!?");
         return;

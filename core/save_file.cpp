@@ -27,38 +27,58 @@ enum class Kind {
 };
 
 using NumberField = std::int32_t SavedGame::*;
+using ScaledField = ScaledNumber SavedGame::*;
 using TextField = std::string SavedGame::*;
 using FlagField = bool SavedGame::*;
 
 struct Slot {
     Kind kind;
     const char* name = "";
-    NumberField number = nullptr;
+    NumberField number = nullptr; // a whole number of the full 32-bit range
+    ScaledField scaled = nullptr; // or one the file scales
     TextField text = nullptr;
     FlagField flag = nullptr;
     int check = 0; // which of SaveCheckValues
 };
 
-Slot scaled(const char* name, NumberField f) {
-    return {Kind::Scaled, name, f};
+Slot scaled(const char* name, ScaledField f) {
+    return {Kind::Scaled, name, nullptr, f};
 }
-Slot scaledExact(const char* name, NumberField f) {
-    return {Kind::ScaledExact, name, f};
+Slot scaledExact(const char* name, ScaledField f) {
+    return {Kind::ScaledExact, name, nullptr, f};
+}
+Slot plain(const char* name, ScaledField f) {
+    return {Kind::Plain, name, nullptr, f};
 }
 Slot plain(const char* name, NumberField f) {
     return {Kind::Plain, name, f};
+}
+Slot number(const char* name, ScaledField f) {
+    return {Kind::Number, name, nullptr, f};
 }
 Slot number(const char* name, NumberField f) {
     return {Kind::Number, name, f};
 }
 Slot text(const char* name, TextField f) {
-    return {Kind::Text, name, nullptr, f};
+    return {Kind::Text, name, nullptr, nullptr, f};
 }
 Slot flag(const char* name, FlagField f) {
-    return {Kind::Flag, name, nullptr, nullptr, f};
+    return {Kind::Flag, name, nullptr, nullptr, nullptr, f};
 }
 Slot check(int which) {
-    return {Kind::Check, "check", nullptr, nullptr, nullptr, which};
+    return {Kind::Check, "check", nullptr, nullptr, nullptr, nullptr, which};
+}
+
+// The whole number a slot stands for in s.
+std::int32_t numberOf(const SavedGame& s, const Slot& slot) {
+    if (slot.scaled) return s.*slot.scaled;
+    return s.*slot.number;
+}
+void setNumber(SavedGame& s, const Slot& slot, std::int32_t value) {
+    if (slot.scaled)
+        s.*slot.scaled = value;
+    else
+        s.*slot.number = value;
 }
 Slot blank() {
     return {Kind::Blank, "blank"};
@@ -166,17 +186,6 @@ std::string fieldName(std::size_t index) {
 
 } // namespace
 
-const std::vector<std::int32_t SavedGame::*>& scaledSavedFields() {
-    static const std::vector<std::int32_t SavedGame::*> fields = [] {
-        std::vector<std::int32_t SavedGame::*> list;
-        for (const Slot& slot : kLine2) {
-            if (slot.kind == Kind::Scaled || slot.kind == Kind::ScaledExact) list.push_back(slot.number);
-        }
-        return list;
-    }();
-    return fields;
-}
-
 SavedGame takeSavedGame(const GameState& g) {
     return g;
 }
@@ -197,14 +206,14 @@ SaveText writeSavedGame(const SavedGame& s) {
         switch (slot.kind) {
         case Kind::Scaled:
         case Kind::ScaledExact: {
-            std::int64_t v = std::int64_t{s.*slot.number} * SaveScale;
+            std::int64_t v = std::int64_t{s.*slot.scaled} * SaveScale;
             if (!fits32(v)) return refuse(std::string(slot.name) + " is beyond what a saved game can hold");
             w.number(v);
             break;
         }
         case Kind::Plain:
         case Kind::Number:
-            w.number(s.*slot.number);
+            w.number(numberOf(s, slot));
             break;
         case Kind::Text:
             if (!fitsSavedText(s.*slot.text))
@@ -289,9 +298,9 @@ std::string readLine2(const std::vector<Field>& fields, SavedGame& game, Line2& 
             if (!v) return fieldName(i) + " is not a whole number";
             held.numbers[i] = *v;
             if (slot.kind == Kind::Scaled) {
-                storeRounded(game.*slot.number, static_cast<double>(*v) / static_cast<double>(SaveScale));
+                storeRounded(game.*slot.scaled, static_cast<double>(*v) / static_cast<double>(SaveScale));
             } else if (slot.kind == Kind::Number) {
-                game.*slot.number = *v;
+                setNumber(game, slot, *v);
             }
             break;
         }
@@ -306,10 +315,10 @@ std::string failedCheck(const SavedGame& game, const Line2& held) {
         const Slot& slot = kLine2[i];
         switch (slot.kind) {
         case Kind::Plain:
-            if (held.numbers[i] != game.*slot.number) return fieldName(i) + " does not match " + slot.name;
+            if (held.numbers[i] != numberOf(game, slot)) return fieldName(i) + " does not match " + slot.name;
             break;
         case Kind::ScaledExact:
-            if (held.numbers[i] != std::int64_t{game.*slot.number} * SaveScale)
+            if (held.numbers[i] != std::int64_t{game.*slot.scaled} * SaveScale)
                 return fieldName(i) + " does not match " + slot.name;
             break;
         case Kind::Check:

@@ -16,15 +16,10 @@
 #include <string_view>
 #include <vector>
 
-// The factor of the scaled fields, and the six check numbers of line 2 (fields 7, 15,
-// 29, 36, 45 and 52). The writer and the reader use these and nothing else.
-constexpr std::int64_t SaveScale = 7;
+// The six check numbers of line 2 (fields 7, 15, 29, 36, 45 and 52); the factor of the
+// scaled fields, SaveScale, is in scaled_number.h. The writer and the reader use these and
+// nothing else.
 constexpr std::array<std::int32_t, 6> SaveCheckValues = {4127, -2718, 827361, -1964302, 30511, 1729};
-// The most a scaled field can hold, either way: its product with SaveScale stays within the
-// 32-bit range. The game holds those fields there (arithmetic.h).
-constexpr std::int64_t kScaledMost = INT32_MAX / SaveScale;
-// The fields that line 2 writes multiplied by SaveScale.
-const std::vector<std::int32_t SavedGame::*>& scaledSavedFields();
 
 // Line 1 of every saved game.
 constexpr const char* kSaveHeader = "Real: Varnholm by Torvik Quenn";

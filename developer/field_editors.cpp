@@ -39,21 +39,25 @@ struct Box {
     const char* title;
     const char* prompt;
     Kind kind;
-    std::int32_t GameState::*number = nullptr;
+    std::int32_t GameState::*number = nullptr; // a whole number of the full 32-bit range
+    ScaledNumber GameState::*scaled = nullptr; // or one the saved game scales
     std::string GameState::*text = nullptr;
     std::int32_t min = 0;
     std::int32_t max = kMostAmount;
 };
 
-Box whole(const char* title, const char* prompt, std::int32_t GameState::*field, std::int32_t min = 0,
+Box whole(const char* title, const char* prompt, ScaledNumber GameState::*field, std::int32_t min = 0,
           std::int32_t max = kMostAmount) {
-    return {title, prompt, Kind::Whole, field, nullptr, min, max};
+    return {title, prompt, Kind::Whole, nullptr, field, nullptr, min, max};
+}
+Box whole(const char* title, const char* prompt, std::int32_t GameState::*field) {
+    return {title, prompt, Kind::Whole, field};
 }
 Box position(const char* title, const char* prompt, std::int32_t GameState::*field) {
     return {title, prompt, Kind::Position, field};
 }
 Box text(const char* title, const char* prompt, Kind kind, std::string GameState::*field) {
-    return {title, prompt, kind, nullptr, field};
+    return {title, prompt, kind, nullptr, nullptr, field};
 }
 
 struct Editor {
@@ -138,17 +142,20 @@ bool edit(const Box& box) {
         G.*box.text = *answer;
         return true;
     }
-    std::int32_t& field = G.*box.number;
+    const std::int32_t current = box.scaled ? std::int32_t{G.*box.scaled} : G.*box.number;
     bool onTheMap = box.kind == Kind::Position;
     std::optional<std::int32_t> value =
-        onTheMap ? askWholeNumber(box.prompt, box.title, singleText(field), INT32_MIN, INT32_MAX)
-                 : askWholeNumber(box.prompt, box.title, std::to_string(field), box.min, box.max);
+        onTheMap ? askWholeNumber(box.prompt, box.title, singleText(current), INT32_MIN, INT32_MAX)
+                 : askWholeNumber(box.prompt, box.title, std::to_string(current), box.min, box.max);
     if (!value) return false;
     if (onTheMap && !standsOnTheMap(box.number, *value)) {
         msgBox("The character can only stand on a cell of the map. Nothing was changed.");
         return false;
     }
-    field = *value;
+    if (box.scaled)
+        G.*box.scaled = *value;
+    else
+        G.*box.number = *value;
     return true;
 }
 

@@ -45,7 +45,7 @@ void countPush(TownScreen& town, int keyCode, int /*shift*/) {
 
 void endWeightTraining(TownScreen& town) {
     town.ATraining = false;
-    const std::int64_t gain = divideRounded(town.Pushes, 10, Rounding::HalfEven);
+    const std::int64_t gain = roundHalfEven(town.Pushes / 10.0);
     addTo(G.Strength, gain);
     if (gain == 0) {
         town.say(

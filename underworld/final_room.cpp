@@ -29,11 +29,11 @@ void losePotionsAndHalfTheMoney() {
     G.LifePotions = 0;
     G.MagicPotions = 0;
     G.RefillingPotions = 0;
-    store(G.Money, applyFactor(G.Money, Factor{50}, Rounding::Down));
+    store(G.Money, productInDouble(G.Money, 0.5, Rounding::Down));
 }
-void multiplyArms(Factor factor) {
-    store(G.WeaponPower, applyFactor(G.WeaponPower, factor, Rounding::Down));
-    store(G.ArmorStrength, applyFactor(G.ArmorStrength, factor, Rounding::Down));
+void multiplyArms(double factor) {
+    store(G.WeaponPower, productInDouble(G.WeaponPower, factor, Rounding::Down));
+    store(G.ArmorStrength, productInDouble(G.ArmorStrength, factor, Rounding::Down));
 }
 
 // The objects by their place in the list; the draw c chooses the favourable outcome (0) or
@@ -68,11 +68,11 @@ const std::array<RoomObject, 8> kObjects = {{
     {{"Pelositpr says, 'This bottle contains the freezing flame! May it increase your weapon power with the "
       "power "
       "of icy fire.",
-      [] { multiplyArms(Factor{125}); }},
+      [] { multiplyArms(1.25); }},
      {"Pelositpr says, 'This flame enhances your weapons and armor. However, it dislikes you and will harm "
       "them "
       "instead.",
-      [] { multiplyArms(Factor{70}); }}},
+      [] { multiplyArms(0.7); }}},
     // Block of Ice
     {{"Pelositpr says, 'Why, you must be thirsty! Excuse me poor manners as a host. Please take this block "
       "of ice to "
@@ -137,12 +137,12 @@ const std::array<Outcome, 10> kSwordOutcomes = {{
     {"The sword flashes, and you feel nothing! Pelositpr says, 'It seems the sword has taken a liking to "
      "you. It has "
      "multiplied the strength of your armor and weapons by 1.5!",
-     [] { multiplyArms(Factor{150}); }},
+     [] { multiplyArms(1.5); }},
     {"The sword flashes, and you feel a strange feeling, but you don't think it is bad. Pelositpr says, 'Ah, "
      "this is "
      "very rare. The sword has given you strength, money, weapons, armor, and experience!",
      [] {
-         multiplyArms(Factor{110});
+         multiplyArms(1.1);
          addTo(G.Experience, 2000);
          addTo(G.Strength, 10);
          addTo(G.Money, 20000);

@@ -25,7 +25,7 @@ void Underworld::cmdtest_Click() {
             return;
         }
         if (wrong == 3) {
-            store(G.Level, std::max<std::int64_t>(applyFactor(G.Level, Factor{80}, Rounding::Down), 1));
+            store(G.Level, std::max<std::int64_t>(productInDouble(G.Level, 0.8, Rounding::Down), 1));
             msgBox("Pelositpr says, 'What is wrong? Haven't you paid respect to the Gods?? They take anger "
                    "at your "
                    "purported knowledge. Try again!' You've lost a few levels!");

@@ -171,7 +171,7 @@ TEST_F(BattleTest, AWizardFightsTwoFreeBattles) {
     script({highest, pick(3, 10), 0.0, pick(4, 10), pick(9, 10), pick(0, 11)});
     clickAndRun(battle().cmdfireball);
     expectDrawsUsed();
-    EXPECT_EQ(G.EnemyLife, -23); // r x 375 stays below 375: 624 at the highest draw
+    EXPECT_EQ(G.EnemyLife, -24); // 374.99999999999994 + 250 is 625 in double precision
     EXPECT_EQ(G.HP, 605);
     EXPECT_EQ(G.ArmorStrength, 9);
     EXPECT_EQ(G.WeaponPower, 14);
@@ -185,7 +185,7 @@ TEST_F(BattleTest, AWizardFightsTwoFreeBattles) {
     log += exchange(kEnergyBolt, 300, answer("Orc", 0), 250) + NL;
     log += exchange(kLightning, 499, answer("Orc", 8), 350) + NL;
     log += kMagicPotion + NL + NL;
-    log += exchange(kFireball, 624, answer("Orc", 3), 250) + victoryText(0) + NL + NL;
+    log += exchange(kFireball, 625, answer("Orc", 3), 250) + victoryText(0) + NL + NL;
     EXPECT_EQ(battle().txtmain.text(), log);
     EXPECT_EQ(wavs(),
               (std::vector<std::string>{"fireball.wav", "Energy Bolt.wav", "lightning.wav", "fireball.wav"}));

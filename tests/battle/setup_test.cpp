@@ -367,11 +367,13 @@ TEST_F(BattleTest, TheThiefStealsMoneyOrPotionsAndNothingFromADebt) {
         const char* message;
     } cases[] = {
         {0, 19, 10000, 5, 7100, 5, 2900, "The thief runs off with some of your money!"},
-        {0, 47, 10000, 5, 4300, 5, 5700,
-         "The thief runs off with some of your money!"}, // 57 % of 10000, exactly
+        {0, 47, 10000, 5, 4301, 5, 5699,
+         "The thief runs off with some of your money!"}, // 0.57 x 10000 falls short
         {0, 49, 0, 5, 0, 5, 0, "The thief runs off with some of your money!"},
         {0, 49, -500, 5, -500, 5, 0, "The thief runs off with some of your money!"},
         {1, 49, 10000, 5, 10000, 3, 2, "The thief runs off with some of of your Life potions!"},
+        {1, 19, 10000, 100, 10000, 72, 28,
+         "The thief runs off with some of of your Life potions!"}, // 0.29 x 100 falls short too
         {1, 0, 10000, 0, 10000, 0, 0, "The thief runs off with some of of your Life potions!"},
     };
     for (const Case& c : cases) {

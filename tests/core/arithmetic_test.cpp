@@ -13,61 +13,48 @@ TEST(RoundHalfEven, RoundsTiesToEvenAndTheRestToNearest) {
         EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
 }
 
-// The game's factors are worked exactly: in binary floating point 90 x 0.7 is 62.99999...
-// and 100 x 1.15 is 114.99999..., whose floors would take a point too many.
-TEST(Factors, AreAppliedExactlyAndRoundedByTheRule) {
+// A fractional factor is applied as the rules work it: the product in double precision, then
+// floored or rounded half to even. Where the double falls short of the decimal, so does the
+// result: 100 x 1.15 is 114.99999999999999, 90 x 0.7 is 62.99999999999999.
+TEST(ProductInDouble, FollowsTheDoubleProductAndTheRulesRounding) {
     constexpr auto Down = Rounding::Down;
     constexpr auto Even = Rounding::HalfEven;
     struct Case {
         std::int64_t value;
-        std::int64_t hundredths;
+        double factor;
         Rounding rounding;
         std::int64_t out;
     } cases[] = {
-        {90, 70, Down, 63},
-        {170, 70, Down, 119},
-        {350, 70, Down, 245},
-        {100, 115, Down, 115},
-        {180, 115, Down, 207},
-        {330, 125, Down, 412},
-        {161, 125, Down, 201},
-        {40, 80, Down, 32},
-        {9, 80, Down, 7},
-        {10, 110, Down, 11},
-        {30, 150, Down, 45},
-        {10, 166, Down, 16},
-        {7, 250, Down, 17},
-        {-101, 50, Down, -51},
-        {-7, 70, Down, -5},
-        {0, 70, Down, 0},
-        {5, 50, Even, 2},
-        {7, 50, Even, 4},
-        {-5, 50, Even, -2},
-        {-7, 50, Even, -4},
-        {301, 150, Even, 452},
-        {303, 150, Even, 454},
-        {11, 75, Even, 8},
-        {INT64_MAX, 150, Down, INT64_MAX},
-        {INT64_MIN, 150, Down, INT64_MIN},
+        // the rules' own worked examples
+        {100, 1.15, Down, 114}, // the talisman's boost
+        {15, 0.7, Down, 10},    // the final room's bottle
+        {161, 1.25, Down, 201}, // a veteran wolf's life
+        {330, 1.25, Down, 412}, // the Golden Gloves
+        // where the double and the decimal part
+        {90, 0.7, Down, 62},
+        {170, 0.7, Down, 118},
+        {10000, 57 / 100.0, Down, 5699}, // the thief's share of 57 %
+        {100, 29 / 100.0, Down, 28},
+        // where they agree
+        {10000, 19 / 100.0, Down, 1900},
+        {9, 0.8, Down, 7},
+        {7, 2.5, Down, 17},
+        {10, 1.66, Down, 16},
+        {-101, 0.5, Down, -51},
+        {0, 0.7, Down, 0},
+        // halves to the even neighbour
+        {5, 0.5, Even, 2},
+        {7, 0.5, Even, 4},
+        {-5, 0.5, Even, -2},
+        {301, 1.5, Even, 452},
+        {303, 1.5, Even, 454},
+        // beyond the 64-bit range: held at its ends
+        {INT64_MAX, 1.5, Down, INT64_MAX},
+        {INT64_MIN, 1.5, Down, INT64_MIN},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(applyFactor(c.value, Factor{c.hundredths}, c.rounding), c.out)
-            << c.value << " x " << c.hundredths << "/100" << (c.rounding == Down ? " down" : " half to even");
-    }
-}
-
-TEST(Factors, ExactDivisionRoundsByTheRule) {
-    struct Case {
-        std::int64_t numerator, denominator;
-        std::int64_t down, halfEven;
-    } cases[] = {{25, 10, 2, 2},    {35, 10, 3, 4},      {26, 10, 2, 3},   {24, 10, 2, 2},
-                 {-25, 10, -3, -2}, {-35, 10, -4, -4},   {-1, 100, -1, 0}, {-51, 100, -1, -1},
-                 {0, 7, 0, 0},      {14999, 10000, 1, 1}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(divideRounded(c.numerator, c.denominator, Rounding::Down), c.down)
-            << c.numerator << "/" << c.denominator;
-        EXPECT_EQ(divideRounded(c.numerator, c.denominator, Rounding::HalfEven), c.halfEven)
-            << c.numerator << "/" << c.denominator;
+        EXPECT_EQ(productInDouble(c.value, c.factor, c.rounding), c.out)
+            << c.value << " x " << c.factor << (c.rounding == Down ? " down" : " half to even");
     }
 }
 

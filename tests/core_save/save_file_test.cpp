@@ -34,26 +34,6 @@ LoadResult readBack(const SavedGame& s) {
 
 } // namespace
 
-// The eighteen fields the saved game writes scaled, in the file's order.
-const char* const kScaledNames[] = {"HP",
-                                    "MP",
-                                    "Experience",
-                                    "NextLevelExp",
-                                    "Level",
-                                    "LifePotions",
-                                    "MagicPotions",
-                                    "RefillingPotions",
-                                    "Money",
-                                    "DeathFairies",
-                                    "ArmorStrength",
-                                    "WeaponPower",
-                                    "EnemiesKilled",
-                                    "Seconds",
-                                    "Minutes",
-                                    "Hours",
-                                    "BankMoney",
-                                    "BankPotions"};
-
 TEST(SaveFile, WritesTheLayoutFieldByField) {
     SaveText file = writeSavedGame(sampleGame());
     ASSERT_TRUE(file.ok) << file.problem;
@@ -102,9 +82,9 @@ TEST(SaveFile, RoundTripAtTheLimitsOfTheScale) {
              s.Money = -1;
              s.BankMoney = -123456;
          }},
-        {"everything at the top", [](SavedGame& s) { forEachScaled(s, [](std::int32_t& v) { v = kTop; }); }},
+        {"everything at the top", [](SavedGame& s) { forEachScaled(s, [](ScaledNumber& v) { v = kTop; }); }},
         {"everything at the bottom",
-         [](SavedGame& s) { forEachScaled(s, [](std::int32_t& v) { v = kBottom; }); }},
+         [](SavedGame& s) { forEachScaled(s, [](ScaledNumber& v) { v = kBottom; }); }},
         {"strength at the ends of its range", [](SavedGame& s) { s.Strength = INT32_MIN; }},
         {"strength at the top", [](SavedGame& s) { s.Strength = INT32_MAX; }},
         {"the stone circle over the rows Tyrolia left",
@@ -368,14 +348,14 @@ TEST(SaveFile, RefusesWhatTheFileCannotHold) {
         {"off the map", [](SavedGame& s) { s.Char_X = 400; }},
         {"below the map", [](SavedGame& s) { s.Char_Y = 60; }},
     };
-    for (int i = 0; i < 18; ++i) {
+    for (const ScaledFieldName& f : kScaledFields) {
         for (std::int32_t v : {kTop + 1, kBottom - 1, INT32_MAX, INT32_MIN}) {
             SavedGame s = sampleGame();
-            scaledField(s, i) = v;
+            s.*f.field = v;
             SaveText file = writeSavedGame(s);
-            EXPECT_FALSE(file.ok) << kScaledNames[i] << " = " << v;
+            EXPECT_FALSE(file.ok) << f.name << " = " << v;
             EXPECT_TRUE(file.text.empty());
-            EXPECT_NE(file.problem.find(kScaledNames[i]), std::string::npos) << file.problem;
+            EXPECT_NE(file.problem.find(f.name), std::string::npos) << file.problem;
         }
     }
     for (const Case& c : cases) {
@@ -409,7 +389,7 @@ TEST(SaveFile, TheLargestGameFitsTheKnownSize) {
         s.Map[r] = std::string(kSavedRowMost, 'A');
     for (std::string* text : {&s.CharType, &s.CharName, &s.SwordWord, &s.QuestItem})
         *text = std::string(kSavedTextMost, 'w');
-    forEachScaled(s, [](std::int32_t& v) { v = kBottom; });
+    forEachScaled(s, [](ScaledNumber& v) { v = kBottom; });
     s.Strength = INT32_MIN;
     s.Char_Y = 49;
     s.Char_X = static_cast<std::int32_t>(kSavedRowMost) - 1;
@@ -427,9 +407,9 @@ TEST(SaveFile, TheLargestGameFitsTheKnownSize) {
 TEST(SaveFile, FieldsTheFileScalesAreHeldWhereItCanCarryThem) {
     resetGameState();
     putSavedGame(sampleGame(), G);
-    for (int i = 0; i < 18; ++i) {
-        SCOPED_TRACE(kScaledNames[i]);
-        std::int32_t& field = scaledField(G, i);
+    for (const ScaledFieldName& f : kScaledFields) {
+        SCOPED_TRACE(f.name);
+        ScaledNumber& field = G.*f.field;
         field = kTop - 1;
         EXPECT_TRUE(addTo(field, 1));
         EXPECT_EQ(field, kTop);
@@ -439,7 +419,7 @@ TEST(SaveFile, FieldsTheFileScalesAreHeldWhereItCanCarryThem) {
         EXPECT_EQ(field, kTop);
         EXPECT_FALSE(storeRounded(field, kTop + 0.75));
         EXPECT_EQ(field, kTop);
-        EXPECT_FALSE(fits(field, kTop + 1));
+        EXPECT_FALSE(ScaledNumber::fits(kTop + 1));
         SaveText atTheTop = writeSavedGame(takeSavedGame(G));
         EXPECT_TRUE(atTheTop.ok) << atTheTop.problem;
         EXPECT_FALSE(addTo(field, -std::int64_t{INT32_MAX}));
@@ -453,9 +433,16 @@ TEST(SaveFile, FieldsTheFileScalesAreHeldWhereItCanCarryThem) {
         EXPECT_TRUE(store(*field, INT32_MAX));
         EXPECT_EQ(*field, INT32_MAX);
     }
-    // A copy of a game is no field of the game in play.
+    // The range goes with the field wherever it is: in a copy of the game, in a local copy
+    // that is then written back.
     SavedGame copy = takeSavedGame(G);
-    EXPECT_TRUE(store(copy.Money, INT32_MAX));
+    EXPECT_FALSE(store(copy.Money, INT32_MAX));
+    EXPECT_EQ(copy.Money, kTop);
+    ScaledNumber money = G.Money;
+    EXPECT_FALSE(addTo(money, INT32_MAX));
+    G.Money = money;
+    EXPECT_EQ(G.Money, kTop);
+    EXPECT_TRUE(writeSavedGame(takeSavedGame(G)).ok);
     // The class maximum, stored directly, stays within what the file can hold too.
     G.Level = kTop;
     for (const char* type : {"Knight", "Wizard"}) {

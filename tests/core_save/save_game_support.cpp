@@ -66,31 +66,30 @@ void setTalismans(SavedGame& s, int mask) {
     s.XenirSword = mask & 64;
 }
 
-std::int32_t& scaledField(SavedGame& s, int index) {
-    std::int32_t* fields[] = {&s.HP,
-                              &s.MP,
-                              &s.Experience,
-                              &s.NextLevelExp,
-                              &s.Level,
-                              &s.LifePotions,
-                              &s.MagicPotions,
-                              &s.RefillingPotions,
-                              &s.Money,
-                              &s.DeathFairies,
-                              &s.ArmorStrength,
-                              &s.WeaponPower,
-                              &s.EnemiesKilled,
-                              &s.Seconds,
-                              &s.Minutes,
-                              &s.Hours,
-                              &s.BankMoney,
-                              &s.BankPotions};
-    return *fields[index];
-}
+const std::array<ScaledFieldName, 18> kScaledFields = {{
+    {"HP", &SavedGame::HP},
+    {"MP", &SavedGame::MP},
+    {"Experience", &SavedGame::Experience},
+    {"NextLevelExp", &SavedGame::NextLevelExp},
+    {"Level", &SavedGame::Level},
+    {"LifePotions", &SavedGame::LifePotions},
+    {"MagicPotions", &SavedGame::MagicPotions},
+    {"RefillingPotions", &SavedGame::RefillingPotions},
+    {"Money", &SavedGame::Money},
+    {"DeathFairies", &SavedGame::DeathFairies},
+    {"ArmorStrength", &SavedGame::ArmorStrength},
+    {"WeaponPower", &SavedGame::WeaponPower},
+    {"EnemiesKilled", &SavedGame::EnemiesKilled},
+    {"Seconds", &SavedGame::Seconds},
+    {"Minutes", &SavedGame::Minutes},
+    {"Hours", &SavedGame::Hours},
+    {"BankMoney", &SavedGame::BankMoney},
+    {"BankPotions", &SavedGame::BankPotions},
+}};
 
-void forEachScaled(SavedGame& s, const std::function<void(std::int32_t&)>& fn) {
-    for (int i = 0; i < 18; ++i)
-        fn(scaledField(s, i));
+void forEachScaled(SavedGame& s, const std::function<void(ScaledNumber&)>& fn) {
+    for (const ScaledFieldName& f : kScaledFields)
+        fn(s.*f.field);
 }
 
 namespace {
@@ -137,7 +136,7 @@ SavedGame randomGame(std::mt19937& rng) {
     s.Location = kTownNames[std::uniform_int_distribution<std::size_t>(0, kTownNames.size() - 1)(rng)];
     const std::int32_t top = static_cast<std::int32_t>(kInt32Max / SaveScale);
     const std::int32_t bottom = static_cast<std::int32_t>(kInt32Min / SaveScale);
-    forEachScaled(s, [&](std::int32_t& v) { v = randomValue(rng, bottom, top); });
+    forEachScaled(s, [&](ScaledNumber& v) { v = randomValue(rng, bottom, top); });
     s.Strength = randomValue(rng, INT32_MIN, INT32_MAX);
     setTalismans(s, std::uniform_int_distribution<int>(0, 127)(rng));
     // The town's own rows have its shape; the others hold what any map may leave there.

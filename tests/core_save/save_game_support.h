@@ -3,6 +3,7 @@
 // field-by-field comparison.
 #include "core/save_file.h"
 
+#include <array>
 #include <functional>
 #include <random>
 #include <string>
@@ -17,11 +18,13 @@ void giveTownMap(SavedGame& s, const std::string& town);
 // The talismans from the bits of mask (bit 0 RingOfValor ... bit 6 XenirSword).
 void setTalismans(SavedGame& s, int mask);
 
-// The 18 fields the file scales, in this order: HP, MP, Experience, NextLevelExp, Level,
-// LifePotions, MagicPotions, RefillingPotions, Money, DeathFairies, ArmorStrength,
-// WeaponPower, EnemiesKilled, Seconds, Minutes, Hours, BankMoney, BankPotions.
-std::int32_t& scaledField(SavedGame& s, int index);
-void forEachScaled(SavedGame& s, const std::function<void(std::int32_t&)>& fn);
+// The 18 fields the file scales, each with the name the writer's problems give it.
+struct ScaledFieldName {
+    const char* name;
+    ScaledNumber SavedGame::*field;
+};
+extern const std::array<ScaledFieldName, 18> kScaledFields;
+void forEachScaled(SavedGame& s, const std::function<void(ScaledNumber&)>& fn);
 
 // A random game the file can hold, with values drawn often from the ends of their ranges.
 SavedGame randomGame(std::mt19937& rng);

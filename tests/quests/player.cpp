@@ -346,8 +346,8 @@ void Player::fightToTheEnd() {
     const std::string enemy = G.EnemyName;
     if (std::getenv("VARNHOLM_WALK_TRACE"))
         std::fprintf(stderr, "fight %d: %s, level %d, HP %d, MP %d, potions %d/%d, fairies %d, coins %d+%d\n",
-                     fights_, enemy.c_str(), G.Level, G.HP, G.MP, G.LifePotions, G.MagicPotions,
-                     G.DeathFairies, G.Money, G.BankMoney);
+                     fights_, enemy.c_str(), int{G.Level}, int{G.HP}, int{G.MP}, int{G.LifePotions},
+                     int{G.MagicPotions}, int{G.DeathFairies}, int{G.Money}, int{G.BankMoney});
     int watches = 0;
     for (int blows = 0; blows < 2000; ++blows) {
         if (!onView(screens::Battle)) {

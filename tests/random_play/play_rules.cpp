@@ -69,7 +69,7 @@ void PlayRules::startEpisode(bool developerUsed) {
     arrivedAt_ = {};
     arrival_ = Arrival::PutThere;
     before_ = now();
-    moneyFloor_ = std::min(0, G.Money); // a continued game keeps what it had
+    moneyFloor_ = std::min<std::int32_t>(0, G.Money); // a continued game keeps what it had
 }
 
 void PlayRules::beforeEvent() {
@@ -100,7 +100,7 @@ std::string PlayRules::check(const PlayedEvent& event) {
     // Only the final room's sword takes the money below 0 (and a game continued with less
     // than none keeps it); the rest of the game never takes more than there is.
     if (G.Money < 0 && (loaded || event.front == screens::Underworld))
-        moneyFloor_ = std::min(moneyFloor_, G.Money);
+        moneyFloor_ = std::min<std::int32_t>(moneyFloor_, G.Money);
     if (G.Money < moneyFloor_) {
         return "Money went from " + std::to_string(before_.money) + " to " + std::to_string(G.Money) +
                " away from the final room";
