@@ -68,11 +68,22 @@ for mode in bare town quiet; do "$play" "$mode" 10 2>/dev/null; done | tee /dev/
            100*v["quiet","cpu_ms"]/v["quiet","wall_ms"], 100*v["bare","cpu_ms"]/v["bare","wall_ms"]
   }'
 
+echo "== Idle in a town without sound (the status sheet's tick keeps the play clock), beside a bare Qt window"
+echo "   whose one-second timer sets one label: 20 s after 2 s to settle"
+"$build/bench/play/bench_bare_timer" 20 2>/dev/null
+"$play" quiet 20 2>/dev/null
+if have_callgrind; then
+  bare_ir="$(instructions --collect='*idleSpan*' "$build/bench/play/bench_bare_timer 20")"
+  quiet_ir="$(instructions --collect='*idleSpan*' "$play quiet 20")"
+  awk -v b="$bare_ir" -v q="$quiet_ir" 'BEGIN {
+    printf "instructions a second: town %d, bare window %d, town / bare = %.2f (goal: at most 2)\n", q / 20, b / 20, q / b }'
+fi
+
 echo "== Music: piece changes on the user-interface thread, idle CPU and memory of a town with its music"
 "$(dirname "$0")/music/figures.sh" 5 "$build"
 
 for b in "$build"/bench/*/bench_*; do
-  case "$b" in *startup*|*bench_play|*bench_town_build) continue ;; esac
+  case "$b" in *startup*|*bench_play|*bench_bare_timer|*bench_town_build) continue ;; esac
   echo "== $(basename "$b")"
   "$b"
 done

@@ -7,6 +7,18 @@
 
 namespace platform {
 
+namespace {
+
+// Stores a property's new value; false when it already had it. A property set to the value
+// it has is no change: the window is not told, so a screen may refill its labels freely.
+template <typename T> bool update(T& property, const T& value) {
+    if (property == value) return false;
+    property = value;
+    return true;
+}
+
+} // namespace
+
 Control::Control(Form* owner, std::string name, ControlKind kind)
     : form_(owner), name_(std::move(name)), kind_(kind) {
     form_->registerControl(this);
@@ -30,8 +42,7 @@ void Control::setEnabled(bool e) {
 }
 
 void Control::setGeometry(int left, int top, int width, int height) {
-    geometry_ = {left, top, width, height};
-    changed();
+    if (update(geometry_, Rect{left, top, width, height})) changed();
 }
 
 void Control::move(int left, int top) {
@@ -78,8 +89,7 @@ bool Clickable::click() {
 Button::Button(Form* owner, std::string name) : Clickable(owner, std::move(name), ControlKind::Button) {}
 
 void Button::setCaption(const std::string& c) {
-    caption_ = c;
-    changed();
+    if (update(caption_, c)) changed();
 }
 
 std::string Button::shownCaption() const {
@@ -101,13 +111,11 @@ bool Button::hasFocus() const {
 }
 
 void Button::setBackColor(Color c) {
-    back_ = c;
-    changed();
+    if (update(back_, c)) changed();
 }
 
 void Button::setForeColor(Color c) {
-    fore_ = c;
-    changed();
+    if (update(fore_, c)) changed();
 }
 
 void Button::reset() {
@@ -120,28 +128,22 @@ void Button::reset() {
 Label::Label(Form* owner, std::string name) : Clickable(owner, std::move(name), ControlKind::Label) {}
 
 void Label::setCaption(const std::string& c) {
-    caption_ = c;
-    changed();
+    if (update(caption_, c)) changed();
 }
 void Label::setFont(const Font& f) {
-    font_ = f;
-    changed();
+    if (update(font_, f)) changed();
 }
 void Label::setForeColor(Color c) {
-    fore_ = c;
-    changed();
+    if (update(fore_, c)) changed();
 }
 void Label::setBackColor(Color c) {
-    back_ = c;
-    changed();
+    if (update(back_, c)) changed();
 }
 void Label::setTransparent(bool t) {
-    transparent_ = t;
-    changed();
+    if (update(transparent_, t)) changed();
 }
 void Label::setAlignment(Align a) {
-    align_ = a;
-    changed();
+    if (update(align_, a)) changed();
 }
 void Label::reset() {
     Clickable::reset();
@@ -157,6 +159,7 @@ PictureBox::PictureBox(Form* owner, std::string name)
     : Clickable(owner, std::move(name), ControlKind::Picture) {}
 
 void PictureBox::setPicture(ImagePtr p) {
+    if (picture_ == p) return; // the same picture: pictures are never changed in place
     picture_ = std::move(p);
     changed();
 }
@@ -192,28 +195,22 @@ void TextBox::caretToEnd() {
     changed();
 }
 void TextBox::setMultiLine(bool m) {
-    multiLine_ = m;
-    changed();
+    if (update(multiLine_, m)) changed();
 }
 void TextBox::setLocked(bool l) {
-    locked_ = l;
-    changed();
+    if (update(locked_, l)) changed();
 }
 void TextBox::setVerticalScrollBar(bool v) {
-    vscroll_ = v;
-    changed();
+    if (update(vscroll_, v)) changed();
 }
 void TextBox::setFont(const Font& f) {
-    font_ = f;
-    changed();
+    if (update(font_, f)) changed();
 }
 void TextBox::setForeColor(Color c) {
-    fore_ = c;
-    changed();
+    if (update(fore_, c)) changed();
 }
 void TextBox::setBackColor(Color c) {
-    back_ = c;
-    changed();
+    if (update(back_, c)) changed();
 }
 void TextBox::textEdited(const std::string& t) {
     text_ = t; // the view already shows it
@@ -265,8 +262,7 @@ OptionButton::OptionButton(Form* owner, std::string name)
     : Clickable(owner, std::move(name), ControlKind::Option) {}
 
 void OptionButton::setCaption(const std::string& c) {
-    caption_ = c;
-    changed();
+    if (update(caption_, c)) changed();
 }
 void OptionButton::setValue(bool v) {
     if (v) {
@@ -299,8 +295,7 @@ MenuItem::MenuItem(Form* owner, std::string name, MenuItem* parent)
     : Clickable(owner, std::move(name), ControlKind::Menu), parent_(parent) {}
 
 void MenuItem::setCaption(const std::string& c) {
-    caption_ = c;
-    changed();
+    if (update(caption_, c)) changed();
 }
 void MenuItem::setChecked(bool c) {
     checked_ = c;

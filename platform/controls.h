@@ -1,7 +1,10 @@
 #pragma once
 // The controls a screen carries. Each is a plain object holding its properties; the back
-// end (a real window, or nothing in the headless tests) mirrors them. Handlers are plain
-// std::function members that the screen binds to its own methods.
+// end (a real window, or nothing in the headless tests) mirrors them. A property set to the
+// value it already has is no change and is not mirrored again, except where the player can
+// change the window under it (an option button's value, a menu's check mark, a text box's
+// text and caret, a list's rows and choice): those are mirrored at every set. Handlers are
+// plain std::function members that the screen binds to its own methods.
 #include "image.h"
 #include "types.h"
 

@@ -7,6 +7,7 @@ namespace platform {
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // Colours are 0xAARRGGBB.
@@ -22,6 +23,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool operator==(const Font&) const = default;
 };
 
 enum class Align { Left, Right, Center };

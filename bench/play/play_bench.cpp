@@ -16,54 +16,16 @@
 #include "platform/qt/run.h"
 #include "platform/screens.h"
 
+#include "idle.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include <sys/resource.h>
-
 namespace {
-
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
-}
-
-double cpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
-           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
-}
-
-// Lets the event loop run for ms of wall time and reports the CPU time it took.
-void idle(const char* mode, int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    QElapsedTimer wall;
-    wall.start();
-    const double cpuBefore = cpuMs();
-    loop.exec();
-    std::printf("%s rss_kb=%ld cpu_ms=%.0f wall_ms=%lld\n", mode, residentKb(), cpuMs() - cpuBefore,
-                static_cast<long long>(wall.elapsed()));
-}
 
 int bare(int ms) {
     int argc = 1;

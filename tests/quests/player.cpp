@@ -555,13 +555,14 @@ std::string Player::differences(const RoadStep& step, bool all, bool continued) 
     auto differ = [&out](const std::string& what) { out += "\n  " + what; };
     if (G.QuestItem != step.stage) differ("the stage is \"" + G.QuestItem + "\", not \"" + step.stage + "\"");
     if (!all) return out;
-    std::vector<std::string> carried(step.carried.begin(), step.carried.end());
+    // A continued game shows exactly what its stage restores: what play showed, unless the step
+    // says why it differs.
+    const std::vector<const char*>& expected =
+        continued && step.continued.why ? step.continued.carried : step.carried;
+    std::vector<std::string> carried(expected.begin(), expected.end());
     std::sort(carried.begin(), carried.end());
-    // A continued stage may show a little more, never less.
     const std::vector<std::string> shown = sortedItemsOnView(town());
-    if (continued ? !std::includes(shown.begin(), shown.end(), carried.begin(), carried.end())
-                  : shown != carried)
-        differ("the pictures on view are " + joined(shown) + ", not " + joined(carried));
+    if (shown != carried) differ("the pictures on view are " + joined(shown) + ", not " + joined(carried));
     for (const CellLetter& c : step.cells) {
         if (cellAt(c.row, c.column) != c.letter)
             differ("the cell (" + std::to_string(c.row) + ", " + std::to_string(c.column) + ") holds '" +
@@ -573,8 +574,8 @@ std::string Player::differences(const RoadStep& step, bool all, bool continued) 
                    " times on the map");
     }
     // A continued game's log starts empty.
-    if (step.line && !continued && lastLine().rfind(step.line, 0) != 0)
-        differ("the log's last line is \"" + lastLine() + "\", not \"" + step.line + "...\"");
+    if (step.line && !continued && lastLine() != step.line)
+        differ("the log's last line is \"" + lastLine() + "\", not \"" + step.line + "\"");
     return out;
 }
 

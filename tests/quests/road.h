@@ -11,6 +11,14 @@ struct CellLetter {
     char letter;
 };
 
+// The item pictures a continued game shows where they differ from those play showed: a
+// continued game restores its pictures from the stage alone (the town's restore table), and
+// the step says why that shows others.
+struct ContinuedPictures {
+    std::vector<const char*> carried;
+    const char* why = nullptr;
+};
+
 struct RoadStep {
     enum Act {
         Talk,         // walk below (row, column) and talk to it
@@ -25,11 +33,12 @@ struct RoadStep {
     const char* stage;                     // QuestItem afterwards
     std::vector<const char*> carried;      // the item pictures on view afterwards, in any order
     std::vector<CellLetter> cells;         // map cells afterwards
-    const char* line = nullptr;            // how the log's last line begins afterwards, when given
+    const char* line = nullptr;            // the log's last line afterwards, whole, when given
     std::vector<std::string> answers = {}; // the step's boxes as they come (see Player::answer)
     bool fight = false;                    // the step brings a fight, which is won
     const char* once = "";                 // letters that stand exactly once on the map afterwards
     int lastRow = 0, lastColumn = 0;       // BeatMonsters: the far corner of the area
+    ContinuedPictures continued = {};      // when continued, these pictures instead (given a why)
 };
 
 struct Road {

@@ -16,7 +16,8 @@ const Road& dalmuthRoad() {
              stages::NotBegun,
              {},
              {{8, 40, 'R'}},
-             "The door opens easily."},
+             "The door opens easily. It must be well oiled, since it makes no noise. You see the mayor "
+             "standing inside."},
             {"the mayor asks for a blue egg",
              S::Talk,
              5,
@@ -24,7 +25,9 @@ const Road& dalmuthRoad() {
              st::NG,
              {},
              {},
-             "The mayor says, 'Welcome to Dalmuth"},
+             "The mayor says, 'Welcome to Dalmuth, traveler! Long ago I beat the monster that held the "
+             "Pendant of Channeling, and I have kept it ever since. I would trade it for a blue egg, if you "
+             "can find me one.'"},
             {"the wife gives an apple",
              S::Talk,
              27,
@@ -32,7 +35,8 @@ const Road& dalmuthRoad() {
              st::Apple,
              {"imgiapple"},
              {},
-             "The wife says, 'A blue egg?"},
+             "The wife says, 'A blue egg? I don't have any, but my husband at home does. Our son has the key "
+             "to the house. Here, take this apple and give it to him, so he knows I sent you.'"},
             {"the farmer, too early",
              S::Talk,
              3,
@@ -40,7 +44,8 @@ const Road& dalmuthRoad() {
              st::Apple,
              {"imgiapple"},
              {},
-             "The farmer says, 'Farming is hard work"},
+             "The farmer says, 'Farming is hard work, I tell you. Even Erxmenter became a farmer once he had "
+             "no adventures left.'"},
             {"the son takes the apple",
              S::Talk,
              14,
@@ -48,7 +53,8 @@ const Road& dalmuthRoad() {
              st::Hay,
              {"imgihay"},
              {},
-             "The son says, 'An apple!"},
+             "The son says, 'An apple! I love apples! Mom sent you? I'll give you the key to our house, but "
+             "only for some carrots. Here, take this bag of hay, maybe you can trade it for some.'"},
             {"the son plays",
              S::Talk,
              14,
@@ -72,7 +78,7 @@ const Road& dalmuthRoad() {
              st::Carrots,
              {"imgicarrots"},
              {},
-             "The farmer says, 'A bag of hay!"},
+             "The farmer says, 'A bag of hay! Just what my horse needs. I'll trade you my carrots for it.'"},
             {"the son takes the carrots",
              S::Talk,
              14,
@@ -80,7 +86,7 @@ const Road& dalmuthRoad() {
              st::Key,
              {"imgikey"},
              {},
-             "The son says, 'Carrots!"},
+             "The son says, 'Carrots! Yum! Thanks, mister. Here's the key to our house.'"},
             {"the key opens the door",
              S::Talk,
              31,
@@ -96,7 +102,8 @@ const Road& dalmuthRoad() {
              st::Egg,
              {"imgiegg"},
              {},
-             "The husband says, 'My wife must have sent you."},
+             "The husband says, 'My wife must have sent you. A blue egg? I have several of them. Here, take "
+             "one.'"},
             {"the husband greets",
              S::Talk,
              29,
@@ -112,8 +119,18 @@ const Road& dalmuthRoad() {
              st::Done,
              {},
              {{5, 39, '6'}, {9, 39, 'q'}, {9, 40, 'q'}, {9, 41, 'q'}, {3, 4, 'V'}, {4, 4, 'a'}, {4, 5, 'c'}},
-             "The mayor says, 'A blue egg!"},
-            {"the mayor's grave", S::Talk, 5, 39, st::Done, {}, {{5, 39, '6'}}, "The gravestone reads,"},
+             "The mayor says, 'A blue egg! Splendid! As promised, here is the Pendant of Chan...' Before he "
+             "can finish, three Thieves burst in and strike him down! You catch the Pendant of Channeling as "
+             "he falls. The Thieves turn to you. It seems they want the Pendant too!"},
+            {"the mayor's grave",
+             S::Talk,
+             5,
+             39,
+             st::Done,
+             {},
+             {{5, 39, '6'}},
+             "The gravestone reads, 'Here rests the mayor of Dalmuth, 45 years in office. May his spirit "
+             "bring good to the world.'"},
         }};
     return road;
 }
@@ -200,7 +217,8 @@ const Road& ogrinRoad() {
              st::MeetMysteryMan,
              {},
              {{8, 11, '1'}},
-             "The writing reads, 'Only the one with true fire inside",
+             "The writing reads, 'Only the one with true fire inside can face the terrible Ogrin.' You "
+             "wonder what that means.",
              {},
              false,
              "1"},
@@ -211,7 +229,8 @@ const Road& ogrinRoad() {
              st::MeetMysteryMan,
              {},
              {{8, 11, '1'}},
-             "The writing reads,",
+             "The writing reads, 'Only the one with true fire inside can face the terrible Ogrin.' You "
+             "wonder what that means.",
              {},
              false,
              "1"},
@@ -222,7 +241,7 @@ const Road& ogrinRoad() {
              st::ClearShrubs,
              {"imgscythe"},
              {},
-             "The man says, 'Show your goodwill"},
+             "The man says, 'Show your goodwill by clearing the shrubs to the east.'"},
             {"the man waits for the shrubs",
              S::Talk,
              8,
@@ -245,7 +264,9 @@ const Road& ogrinRoad() {
              st::RescueWeightlifter,
              {"imgscythe"},
              {},
-             "The man says, 'Well done"},
+             "The man says, 'Well done, you have a good heart. Now bring the villagers of Ogrin together "
+             "again, so that the town can prosper once more. Begin with the weightlifter: find him and bring "
+             "him here.'"},
             {"the way to the weight man",
              S::Talk,
              27,
@@ -272,7 +293,8 @@ const Road& ogrinRoad() {
              st::HelpVillager2,
              {},
              besideTheMan({{4, 15, '6'}}),
-             "The man says, 'Thank you for bringing him home.",
+             "The man says, 'Thank you for bringing him home. Another villager needs your help: monsters "
+             "have captured him. Kill them and set him free.'",
              {},
              false,
              "6"},
@@ -294,7 +316,8 @@ const Road& ogrinRoad() {
              st::HelpVillager3,
              {},
              besideTheMan({{4, 17, '2'}}),
-             "The man says, 'The goddess of fire has taken an interest in you.",
+             "The man says, 'The goddess of fire has taken an interest in you. Go to the fighter in his "
+             "house and tell him of our plans.'",
              {},
              false,
              "2"},
@@ -306,7 +329,8 @@ const Road& ogrinRoad() {
              st::HelpVillager3,
              {},
              {{20, 41, 'H'}},
-             "The door is locked."},
+             "The door is locked. You kick it with all your might, but it does not give an inch. You are too "
+             "weak."},
             {"the weight man trains",
              S::Train,
              4,
@@ -331,7 +355,8 @@ const Road& ogrinRoad() {
              st::NotifiedVillager3,
              {},
              {},
-             "The fighter says, 'You could have knocked"},
+             "The fighter says, 'You could have knocked instead of breaking my door, you know! ... Still, a "
+             "plan to be rid of Ogrin is welcome. I will make an offering to the goddess of fire.'"},
             {"the fourth villager",
              S::Talk,
              8,
@@ -339,7 +364,8 @@ const Road& ogrinRoad() {
              st::HelpVillager4,
              {},
              {},
-             "The man says, 'The land stirs"},
+             "The man says, 'The land stirs: Ogrin has sensed what you are doing. One villager is left. Go "
+             "and learn what he needs.'"},
             {"the old villager follows",
              S::Talk,
              5,
@@ -347,7 +373,8 @@ const Road& ogrinRoad() {
              st::SeeApothecary,
              {},
              {{5, 21, '4'}},
-             "The old villager says, 'In my old age",
+             "The old villager says, 'In my old age I cannot see very well. Would you take me to the "
+             "apothecary? My prescription needs refilling.'",
              {},
              false,
              "4"},
@@ -358,7 +385,8 @@ const Road& ogrinRoad() {
              st::Flowers,
              {},
              {},
-             "The old villager says, 'I have my prescription now.",
+             "The old villager says, 'I have my prescription now. Before we go back, is there somewhere I "
+             "could see some flowers?'",
              {},
              false,
              "4"},
@@ -369,7 +397,8 @@ const Road& ogrinRoad() {
              st::SeeMysteryMan,
              {},
              {},
-             "The old villager says, 'What beautiful flowers!",
+             "The old villager says, 'What beautiful flowers! Thank you for leading me around, young man. "
+             "Now I am ready to see the man who told you how to restore our town.'",
              {},
              false,
              "4"},
@@ -380,7 +409,8 @@ const Road& ogrinRoad() {
              st::SeeGoddess,
              {},
              besideTheMan({{5, 21, '4'}, {19, 15, '5'}, {20, 15, 'A'}}),
-             "The man says, 'It is time to see the goddess",
+             "The man says, 'It is time to see the goddess and to meet the dragon Ogrin. I wish you success: "
+             "many great knights and wizards have fallen before you.'",
              {},
              false,
              "45"},
@@ -391,7 +421,8 @@ const Road& ogrinRoad() {
              st::DefeatOgrin,
              {},
              {{23, 15, 'k'}},
-             "The goddess says, 'You are pure of heart",
+             "The goddess says, 'You are pure of heart and determined in purpose. Ogrin is an old and "
+             "powerful dragon: be careful in the battle.'",
              {},
              false,
              "5"},
@@ -411,7 +442,8 @@ const Road& ogrinRoad() {
              st::Done,
              {},
              {{8, 11, 'A'}, {3, 4, 'V'}, {19, 15, 'I'}},
-             "The goddess says, 'On behalf of the Town of Ogrin",
+             "The goddess says, 'On behalf of the Town of Ogrin, thank you for your courage and kindness.' "
+             "You receive the Dragon Stone!",
              {},
              false,
              "246"},
@@ -488,7 +520,22 @@ const Road& peromaticaRoad() {
         {
             {"the school's south door", S::Talk, 22, 22, stages::NotBegun, {}, {{22, 22, 'R'}}},
             {"the gardener's door", S::Talk, 6, 23, stages::NotBegun, {}, {{6, 23, 'R'}}},
-            {"the headmaster", S::Talk, 13, 21, GetFirstMission, {}, {}},
+            {"the headmaster",
+             S::Talk,
+             13,
+             21,
+             GetFirstMission,
+             {},
+             {},
+             nullptr,
+             {},
+             false,
+             "",
+             0,
+             0,
+             {{"lblfind", "imgffireherb"},
+              "the stage is the Fire Wizard's, and a game continued at it shows the herb to find, "
+              "asked for or not"}},
             {"the Fire Wizard's mission",
              S::Talk,
              18,
@@ -573,7 +620,22 @@ const Road& peromaticaRoad() {
              "",
              8,
              24},
-            {"the seed planted", S::Talk, 28, 19, PlantSeed, {}, {{28, 19, 'P'}}},
+            {"the seed planted",
+             S::Talk,
+             28,
+             19,
+             PlantSeed,
+             {},
+             {{28, 19, 'P'}},
+             nullptr,
+             {},
+             false,
+             "",
+             0,
+             0,
+             {{"imgseed", "imgfert"},
+              "the tree grows without a stage of its own: a game continued at \"Plant Seed\" shows the seed "
+              "and the fertilizer, planted or not"}},
             {"the root", S::Talk, 28, 19, ReturnRoot, {"imgdroot"}, {{28, 19, 'A'}}},
             {"the root to the Earth Wizard", S::Talk, 13, 9, GetFourthMission, {}, {}},
             // The undead rise, and the gardener's house shrinks without its banker and innkeeper.
@@ -775,42 +837,49 @@ namespace {
 
 Road makeStoneCircleRoad() {
     namespace st = stages::scircle;
-    Road road = {"SCircle",
-                 {
-                     {"the vampire's offer",
-                      S::Talk,
-                      4,
-                      5,
-                      st::Sacrifice,
-                      {},
-                      {{4, 5, '2'}},
-                      "The vampire says, 'This man would make a nice dinner"},
-                     {"the vampire's price paid",
-                      S::Talk,
-                      4,
-                      5,
-                      st::TalkGuide,
-                      {},
-                      {{4, 4, 'A'}, {4, 5, 'A'}},
-                      "The vampire disappears",
-                      {"yes:Do you want to sacrifice?"}},
-                     {"the guide",
-                      S::Talk,
-                      3,
-                      4,
-                      st::Black,
-                      {},
-                      {},
-                      "The guide says, 'Thank you for your noble sacrifice."},
-                     {"the guard thrown aside",
-                      S::Talk,
-                      9,
-                      23,
-                      st::Black,
-                      {},
-                      {{9, 23, 'E'}, {9, 29, 'Z'}, {9, 30, 'Z'}},
-                      "You angrily toss the guard aside."},
-                 }};
+    Road road = {
+        "SCircle",
+        {
+            {"the vampire's offer",
+             S::Talk,
+             4,
+             5,
+             st::Sacrifice,
+             {},
+             {{4, 5, '2'}},
+             "The vampire says, 'This man would make a nice dinner... unless you want to free him. Then you "
+             "had better be prepared to sacrifice a few things.' Remembering how vampires play things down, "
+             "you wonder how much you will have to give up. Hopefully not your whole life."},
+            {"the vampire's price paid",
+             S::Talk,
+             4,
+             5,
+             st::TalkGuide,
+             {},
+             {{4, 4, 'A'}, {4, 5, 'A'}},
+             "The vampire disappears, and many of your belongings with him. You wonder how much you have "
+             "lost, and hope the guide is worth the trouble.",
+             {"yes:Do you want to sacrifice?"}},
+            {"the guide",
+             S::Talk,
+             3,
+             4,
+             st::Black,
+             {},
+             {},
+             "The guide says, 'Thank you for your noble sacrifice. I cannot give you any material reward, "
+             "but I can point the way to the Xenir Sword. You must have collected every talisman of the "
+             "land, for you will have to sacrifice them on the way. I grant you the power to walk across the "
+             "blackness; finding the way is up to you.'"},
+            {"the guard thrown aside",
+             S::Talk,
+             9,
+             23,
+             st::Black,
+             {},
+             {{9, 23, 'E'}, {9, 29, 'Z'}, {9, 30, 'Z'}},
+             "You angrily toss the guard aside. Since you've come this far, nothing is going to stop you!"},
+        }};
     static std::vector<std::string> names, lines;
     for (const GateTalk& g : kGates) {
         names.push_back(std::string("the gate of the ") + g.talisman);
