@@ -62,7 +62,7 @@ const TownQuestHooks* townQuestHooks(const std::string& town) {
 
 TownScreen::TownScreen(const TownData& data)
     : Form(data.name),
-      view(this, data.letters, FigureGround({data.rows.begin(), data.rows.end()}, data.ground),
+      view(this, data.letters, FigureGround({data.rows.begin(), data.rows.end()}, data.ground, data.letters),
            data.extraPictures),
       data_(data) {
     keyPreview = true;

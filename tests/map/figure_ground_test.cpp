@@ -54,7 +54,8 @@ class FigureGroundTest : public MapTest {
 } // namespace
 
 // A fresh town with its monsters placed, and the same town finished: the grave in the mayor's
-// house, the vortex on the start cell, the daughter at home.
+// house, the vortex on the start cell, the daughter at home. Osgaloth's guard at (15, 9) has
+// three cells of road around him and five of grass in four letters: he stands on grass.
 TEST_F(FigureGroundTest, EveryFigureOfAFreshAndOfAFinishedTown) {
     for (const TownData* data : allTowns()) {
         G.XenirSword = false;
@@ -65,6 +66,27 @@ TEST_F(FigureGroundTest, EveryFigureOfAFreshAndOfAFinishedTown) {
         TownScreen& finished = enter(data->name);
         lookEverywhere(finished);
         finished.unload();
+    }
+    expectNoFaults();
+}
+
+// A figure where the rows hold no ground (an opened door, a wall, water: a follower led through a
+// door, the developer's cell editor) stands on the ground shown most around it, grounds counted by
+// their pictures: a door between two cells of a hall's floor and three of grass in three letters
+// shows grass. Every such cell of every town at once, under the town's vortex.
+TEST_F(FigureGroundTest, AFigureOnEveryCellWithoutGroundOfItsOwn) {
+    for (const TownData* data : allTowns()) {
+        TownScreen& t = enter(data->name);
+        clearMonsters();
+        for (std::size_t r = 0; r < data->rows.size(); ++r) {
+            const std::string row = data->rows[r];
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (row[i] != 'Z' && data->ground.find(row[i]) == std::string::npos)
+                    setCell(static_cast<int>(r), static_cast<int>(i) + 1, 'V');
+            }
+        }
+        lookEverywhere(t);
+        t.unload();
     }
     expectNoFaults();
 }
