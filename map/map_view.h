@@ -32,6 +32,9 @@ class MapView {
     // Paints imgblack at the view cell View_X, View_Y: a cell off the map.
     void paintBlack();
 
+    // The ground letter a figure at (row, 1-based column) stands on.
+    char groundUnder(int row, int column) const { return ground_.under(row, column); }
+
     // The picture control that shows the letter, or nullptr when the letter has none here.
     platform::PictureBox* pictureFor(char letter) const;
     platform::PictureBox* source(const std::string& name) const;
