@@ -13,6 +13,13 @@
 
 namespace {
 
+// Whether all four corners of a picture are see-through: a figure's picture carries no ground.
+bool cornersClear(const platform::Image& img) {
+    const int w = img.width - 1, h = img.height - 1;
+    const auto clear = [&](int x, int y) { return (img.at(x, y) >> 24) == 0; };
+    return clear(0, 0) && clear(w, 0) && clear(0, h) && clear(w, h);
+}
+
 class FigureGroundTest : public MapTest {
   protected:
     // Draws views over the whole of the town's rows, twice, so that every cell is seen once off
@@ -202,10 +209,18 @@ TEST_F(FigureGroundTest, ThePicturesOfFiguresCarryNoGround) {
             if (!figure) continue;
             const platform::ImagePtr img = platform::findPicture(screen, name);
             ASSERT_TRUE(img) << screen << " " << name;
-            const int w = img->width - 1, h = img->height - 1;
-            const bool cornerClear = !(img->at(0, 0) >> 24) || !(img->at(w, 0) >> 24) ||
-                                     !(img->at(0, h) >> 24) || !(img->at(w, h) >> 24);
-            EXPECT_TRUE(cornerClear) << screen << " '" << lp.letter << "' " << name;
+            EXPECT_TRUE(cornersClear(*img)) << screen << " '" << lp.letter << "' " << name;
         }
     }
+}
+
+// A figure with ground painted on any corner is caught, even with one corner left clear.
+TEST_F(FigureGroundTest, AFigureWithGroundOnThreeCornersIsCaught) {
+    platform::Image figure(32, 32, 0);
+    figure.at(16, 16) = 0xFF804020u;
+    EXPECT_TRUE(cornersClear(figure));
+    const std::pair<int, int> painted[] = {{0, 0}, {31, 0}, {0, 31}};
+    for (const auto& [x, y] : painted)
+        figure.at(x, y) = 0xFF20A020u;
+    EXPECT_FALSE(cornersClear(figure));
 }
