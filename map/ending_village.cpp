@@ -35,7 +35,8 @@ const std::vector<LetterPicture>& EndingVillage::letters() {
 }
 
 // The whole cast stands on the village's grass.
-EndingVillage::EndingVillage(platform::Form* owner) : view(owner, letters(), FigureGround(rows(), "A")) {}
+EndingVillage::EndingVillage(platform::Form* owner)
+    : view(owner, letters(), FigureGround(rows(), "A", letters())) {}
 
 void EndingVillage::writeVillage() {
     const std::vector<std::string>& village = rows();

@@ -51,8 +51,9 @@ void MapView::design() {
         p->setVisible(false);
         p->loadPicture(p->name());
     }
-    background_ = platform::Image(kCell, kCell, owner_->backColor());
-    background_.markIfOpaque();
+    auto background = std::make_shared<platform::Image>(kCell, kCell, owner_->backColor());
+    background->markIfOpaque();
+    background_ = std::move(background);
     drawn_.clear();
     drawnAt_ = 0;
 }
@@ -83,11 +84,11 @@ platform::PictureBox* MapView::sprite() const {
     return left ? wizardLeft_ : wizardRight_;
 }
 
-bool MapView::seeThrough(char letter, const platform::Image& picture) {
+bool MapView::seeThrough(char letter, const platform::ImagePtr& picture) {
     Look& look = looks_[static_cast<unsigned char>(letter) & 127];
-    if (look.picture != &picture) {
-        look.picture = &picture;
-        look.seeThrough = std::any_of(picture.pixels.begin(), picture.pixels.end(),
+    if (look.picture != picture) {
+        look.picture = picture;
+        look.seeThrough = std::any_of(picture->pixels.begin(), picture->pixels.end(),
                                       [](std::uint32_t p) { return (p >> 24) != 0xFF; });
     }
     return look.seeThrough;
@@ -95,28 +96,26 @@ bool MapView::seeThrough(char letter, const platform::Image& picture) {
 
 // What a cell shows for its letter: a figure over the ground of its cell (each figure and
 // ground put together once), any other picture as it is; nullptr for a letter with none.
-const platform::Image* MapView::cellPicture(char letter, int row, int column) {
+platform::ImagePtr MapView::cellPicture(char letter, int row, int column) {
     const platform::PictureBox* box = pictureFor(letter);
-    const platform::Image* figure = box ? box->picture().get() : nullptr;
-    if (!figure || !seeThrough(letter, *figure)) return figure;
+    platform::ImagePtr figure = box ? box->picture() : nullptr;
+    if (!figure || !seeThrough(letter, figure)) return figure;
     const char groundLetter = ground_.under(row, column);
     const platform::PictureBox* groundBox = pictureFor(groundLetter);
-    const platform::Image* ground = groundBox ? groundBox->picture().get() : nullptr;
-    if (!ground || seeThrough(groundLetter, *ground)) return figure;
+    platform::ImagePtr ground = groundBox ? groundBox->picture() : nullptr;
+    if (!ground || seeThrough(groundLetter, ground)) return figure;
     FigureOnGround& made = figuresOnGround_[{letter, groundLetter}];
     if (made.figure != figure || made.ground != ground) {
-        drawn_.clear(); // the picture at this address is made anew
-        made.image = platform::Image(figure->width, figure->height, 0);
-        made.image.blit(*ground, 0, 0);
-        made.image.blit(*figure, 0, 0);
-        made.image.markIfOpaque();
-        made.figure = figure;
-        made.ground = ground;
+        auto image = std::make_shared<platform::Image>(figure->width, figure->height, 0);
+        image->blit(*ground, 0, 0);
+        image->blit(*figure, 0, 0);
+        image->markIfOpaque();
+        made = {figure, ground, std::move(image)};
     }
-    return &made.image;
+    return made.image;
 }
 
-void MapView::copy(const platform::Image* image, int x, int y) {
+void MapView::copy(const platform::ImagePtr& image, int x, int y) {
     if (image) plan_.push_back({image, x, y});
 }
 
@@ -124,9 +123,9 @@ void MapView::copy(const platform::Image* image, int x, int y) {
 // background where the letter has none), so the sprite's transparent parts never show
 // an earlier drawing.
 void MapView::planCentre(bool outside, char letter, int row, int column) {
-    if (!outside) copy(&background_, 3 * kCell, 3 * kCell);
+    if (!outside) copy(background_, 3 * kCell, 3 * kCell);
     copy(cellPicture(letter, row, column), 3 * kCell, 3 * kCell);
-    if (platform::PictureBox* s = sprite()) copy(s->picture().get(), 3 * kCell, 3 * kCell);
+    if (platform::PictureBox* s = sprite()) copy(s->picture(), 3 * kCell, 3 * kCell);
 }
 
 // The pictures of the view in the order they are drawn: the cells row by row (black first
@@ -137,7 +136,7 @@ void MapView::planView() {
     bool centreOutside = false;
     char centreLetter = '\0';
     int centreRow = 0, centreColumn = 0;
-    const platform::Image* black = black_->picture().get();
+    const platform::ImagePtr& black = black_->picture();
     for (G.View_Y = -3; G.View_Y <= 3; ++G.View_Y) {
         for (G.View_X = -3; G.View_X <= 3; ++G.View_X) {
             const std::int64_t y = std::int64_t{G.Char_Y} + G.View_Y;
@@ -182,7 +181,7 @@ void MapView::drawPlan() {
     for (const Copy& c : plan_)
         owner_->drawImage(*c.image, c.x, c.y);
     owner_->endDrawing();
-    drawn_ = plan_;
+    drawn_.swap(plan_); // the next plan starts afresh
     drawnAt_ = owner_->drawings();
 }
 

@@ -32,6 +32,9 @@ class MapView {
     // Paints imgblack at the view cell View_X, View_Y: a cell off the map.
     void paintBlack();
 
+    // The ground letter a figure at (row, 1-based column) stands on.
+    char groundUnder(int row, int column) const { return ground_.under(row, column); }
+
     // The picture control that shows the letter, or nullptr when the letter has none here.
     platform::PictureBox* pictureFor(char letter) const;
     platform::PictureBox* source(const std::string& name) const;
@@ -40,28 +43,33 @@ class MapView {
   private:
     platform::PictureBox& addSource(const std::string& name);
     platform::PictureBox* sprite() const;
+    // The view holds every picture it draws or remembers by shared pointer, never by bare
+    // address: a picture it still holds cannot be freed, so no other picture can come to stand
+    // at its address, and the same pointer is always the same picture.
+    //
     // One picture copied onto the screen.
     struct Copy {
-        const platform::Image* image;
+        platform::ImagePtr image;
         int x, y;
         bool operator==(const Copy&) const = default;
     };
-    void copy(const platform::Image* image, int x, int y);
+    void copy(const platform::ImagePtr& image, int x, int y);
     void planView();
     void planCentre(bool outside, char letter, int row, int column);
     void drawPlan();
-    const platform::Image* cellPicture(char letter, int row, int column);
-    bool seeThrough(char letter, const platform::Image& picture);
+    platform::ImagePtr cellPicture(char letter, int row, int column);
+    bool seeThrough(char letter, const platform::ImagePtr& picture);
 
-    // A figure drawn over one ground, made at its first drawing.
+    // A figure drawn over one ground, made at its first drawing and made anew when either
+    // picture changes.
     struct FigureOnGround {
-        const platform::Image* figure = nullptr;
-        const platform::Image* ground = nullptr;
-        platform::Image image;
+        platform::ImagePtr figure;
+        platform::ImagePtr ground;
+        platform::ImagePtr image;
     };
     // Whether a letter's picture has see-through pixels, worked out once for each picture.
     struct Look {
-        const platform::Image* picture = nullptr;
+        platform::ImagePtr picture;
         bool seeThrough = false;
     };
 
@@ -73,7 +81,7 @@ class MapView {
     platform::PictureBox* knightRight_ = nullptr;
     platform::PictureBox* wizardLeft_ = nullptr;
     platform::PictureBox* wizardRight_ = nullptr;
-    platform::Image background_;
+    platform::ImagePtr background_;
     FigureGround ground_;
     std::array<Look, 128> looks_{};
     std::map<std::pair<char, char>, FigureOnGround> figuresOnGround_;

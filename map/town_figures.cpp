@@ -27,7 +27,8 @@ bool TownScreen::followerPlaced(char letter) const {
 
 // A follower that no talk has placed in this visit (a game continued during an escort, or a
 // stage typed on the developer screen) is the one such letter on the map, if it stands there;
-// what it covered was not saved, so ground takes its place when it moves.
+// what it covered was not saved, so the ground its cell shows under a figure takes its place
+// when it moves (the floor of a hall stays floor).
 void TownScreen::findFollower() {
     const char letter = escortLetter();
     if (!letter || followerPlaced(letter)) return;
@@ -36,7 +37,7 @@ void TownScreen::findFollower() {
         if (column == 0) continue;
         store(I_Y, row);
         store(I_X, column);
-        I_Previous = "A";
+        I_Previous = std::string(1, view.groundUnder(row, static_cast<int>(column)));
         return;
     }
 }

@@ -62,7 +62,7 @@ const TownQuestHooks* townQuestHooks(const std::string& town) {
 
 TownScreen::TownScreen(const TownData& data)
     : Form(data.name),
-      view(this, data.letters, FigureGround({data.rows.begin(), data.rows.end()}, data.ground),
+      view(this, data.letters, FigureGround({data.rows.begin(), data.rows.end()}, data.ground, data.letters),
            data.extraPictures),
       data_(data) {
     keyPreview = true;
@@ -180,13 +180,13 @@ void TownScreen::showItemsOfStage() {
 }
 
 // The token of a game saved while it ran starts again from the first "Q" of the map; what
-// lay under it was not saved, so it leaves ground behind. With no token on the map it starts
-// afresh, as the wind wizard sets it loose.
+// lay under it was not saved, so it leaves the cleared ground "A" behind (it runs only over
+// ground). With no token on the map it starts afresh, as the wind wizard sets it loose.
 void TownScreen::restartWindToken() {
     for (int row = 0; row < kMapRows; ++row) {
         std::int64_t column = findInRow(row, 'Q');
         if (column == 0) continue;
-        I_Previous = "A";
+        I_Previous = std::string(1, 'A');
         store(I_Y, static_cast<std::int64_t>(row) - 1);
         store(I_X, column - 1);
         if (tmrmover) tmrmover->setEnabled(true);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <cstdlib>
 
 namespace {
 
@@ -43,27 +43,35 @@ std::string pictureName(const MapView& view, char letter) {
     return p ? p->name() : std::string();
 }
 
-// The ground kinds a figure at (row, column) may stand on: the screen's own ground (or border)
-// at that very cell; otherwise the grounds of the nearest ring around it that has any, in the
-// screen's own rows or in the map as it is now.
-std::set<std::string> groundsAround(const ViewedScreen& s, int row, int column) {
+// The ground kind a figure at (row, column) stands on, read from the screen's own rows: the
+// ground (or border) at that very cell; otherwise the kind shown most often in the nearest ring
+// around it that has any, the border left out, the first met in reading order winning a tie;
+// past the rows, the first ground letter's.
+std::string groundUnder(const ViewedScreen& s, int row, int column) {
     const auto isGround = [&](char c) { return c && s.groundLetters.find(c) != std::string::npos; };
     const char own = letterIn(s.ownRows, row, column);
-    if (isGround(own) || own == 'Z') return {kindOf(pictureName(s.view, own))};
-    std::set<std::string> kinds;
-    for (int ring = 1; ring <= 8 && kinds.empty(); ++ring) {
+    if (isGround(own) || own == 'Z') return kindOf(pictureName(s.view, own));
+    for (int ring = 1; ring <= 8; ++ring) {
+        std::vector<std::string> kinds; // in reading order
         for (int r = row - ring; r <= row + ring; ++r) {
             for (int c = column - ring; c <= column + ring; ++c) {
                 if (std::max(std::abs(r - row), std::abs(c - column)) != ring) continue;
-                for (char letter : {letterIn(s.ownRows, r, c), cellAt(r, c)}) {
-                    if (isGround(letter)) kinds.insert(kindOf(pictureName(s.view, letter)));
-                }
+                const char letter = letterIn(s.ownRows, r, c);
+                if (isGround(letter) && letter != 'Z') kinds.push_back(kindOf(pictureName(s.view, letter)));
             }
         }
+        std::string best;
+        std::ptrdiff_t most = 0;
+        for (const std::string& k : kinds) {
+            const std::ptrdiff_t n = std::count(kinds.begin(), kinds.end(), k);
+            if (n > most) {
+                best = k;
+                most = n;
+            }
+        }
+        if (!best.empty()) return best;
     }
-    if (kinds.empty() && !s.groundLetters.empty())
-        kinds.insert(kindOf(pictureName(s.view, s.groundLetters[0])));
-    return kinds;
+    return s.groundLetters.empty() ? std::string() : kindOf(pictureName(s.view, s.groundLetters[0]));
 }
 
 const Image* sprite(const MapView& view) {
@@ -127,10 +135,10 @@ std::vector<std::string> figureGroundFaults(const ViewedScreen& s) {
                 continue;
             }
             // The character stands on its cell's own ground picture.
-            const std::set<std::string> allowed = seeThrough(*figure)
-                                                      ? groundsAround(s, row, column)
-                                                      : std::set<std::string>{kindOf(box->name())};
-            if (!allowed.count(kindOf(matched))) faults.push_back(where + " stands on " + matched);
+            const std::string expected =
+                seeThrough(*figure) ? groundUnder(s, row, column) : kindOf(box->name());
+            if (kindOf(matched) != expected)
+                faults.push_back(where + " stands on " + matched + ", not on " + expected);
         }
     }
     return faults;

@@ -1,9 +1,10 @@
 #pragma once
 // Reads a map screen's view back and checks that each figure in it stands on the ground of its
 // cell: where the figure's picture (and, in the centre, the character's sprite) is see-through,
-// the cell shows one ground picture of the screen, whole, and of a ground that lies under or
-// around that cell, in the screen's own rows or in the map as it is now. The ground "kinds" are
-// the picture names without their variant number (Imggrass3 is grass, imgsroad2 stone road).
+// the cell shows one ground picture of the screen, whole, and of the ground that lies under that
+// cell in the screen's own rows, or else of the ground shown most often around it there. The
+// ground "kinds" are the picture names without their variant number (Imggrass3 is grass,
+// imgsroad2 stone road): the four grass letters count as one ground.
 #include "map/map_view.h"
 #include "map/town_screen.h"
 

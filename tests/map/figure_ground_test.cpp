@@ -13,6 +13,13 @@
 
 namespace {
 
+// Whether all four corners of a picture are see-through: a figure's picture carries no ground.
+bool cornersClear(const platform::Image& img) {
+    const int w = img.width - 1, h = img.height - 1;
+    const auto clear = [&](int x, int y) { return (img.at(x, y) >> 24) == 0; };
+    return clear(0, 0) && clear(w, 0) && clear(0, h) && clear(w, h);
+}
+
 class FigureGroundTest : public MapTest {
   protected:
     // Draws views over the whole of the town's rows, twice, so that every cell is seen once off
@@ -54,7 +61,8 @@ class FigureGroundTest : public MapTest {
 } // namespace
 
 // A fresh town with its monsters placed, and the same town finished: the grave in the mayor's
-// house, the vortex on the start cell, the daughter at home.
+// house, the vortex on the start cell, the daughter at home. Osgaloth's guard at (15, 9) has
+// three cells of road around him and five of grass in four letters: he stands on grass.
 TEST_F(FigureGroundTest, EveryFigureOfAFreshAndOfAFinishedTown) {
     for (const TownData* data : allTowns()) {
         G.XenirSword = false;
@@ -65,6 +73,27 @@ TEST_F(FigureGroundTest, EveryFigureOfAFreshAndOfAFinishedTown) {
         TownScreen& finished = enter(data->name);
         lookEverywhere(finished);
         finished.unload();
+    }
+    expectNoFaults();
+}
+
+// A figure where the rows hold no ground (an opened door, a wall, water: a follower led through a
+// door, the developer's cell editor) stands on the ground shown most around it, grounds counted by
+// their pictures: a door between two cells of a hall's floor and three of grass in three letters
+// shows grass. Every such cell of every town at once, under the town's vortex.
+TEST_F(FigureGroundTest, AFigureOnEveryCellWithoutGroundOfItsOwn) {
+    for (const TownData* data : allTowns()) {
+        TownScreen& t = enter(data->name);
+        clearMonsters();
+        for (std::size_t r = 0; r < data->rows.size(); ++r) {
+            const std::string row = data->rows[r];
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (row[i] != 'Z' && data->ground.find(row[i]) == std::string::npos)
+                    setCell(static_cast<int>(r), static_cast<int>(i) + 1, 'V');
+            }
+        }
+        lookEverywhere(t);
+        t.unload();
     }
     expectNoFaults();
 }
@@ -180,10 +209,18 @@ TEST_F(FigureGroundTest, ThePicturesOfFiguresCarryNoGround) {
             if (!figure) continue;
             const platform::ImagePtr img = platform::findPicture(screen, name);
             ASSERT_TRUE(img) << screen << " " << name;
-            const int w = img->width - 1, h = img->height - 1;
-            const bool cornerClear = !(img->at(0, 0) >> 24) || !(img->at(w, 0) >> 24) ||
-                                     !(img->at(0, h) >> 24) || !(img->at(w, h) >> 24);
-            EXPECT_TRUE(cornerClear) << screen << " '" << lp.letter << "' " << name;
+            EXPECT_TRUE(cornersClear(*img)) << screen << " '" << lp.letter << "' " << name;
         }
     }
+}
+
+// A figure with ground painted on any corner is caught, even with one corner left clear.
+TEST_F(FigureGroundTest, AFigureWithGroundOnThreeCornersIsCaught) {
+    platform::Image figure(32, 32, 0);
+    figure.at(16, 16) = 0xFF804020u;
+    EXPECT_TRUE(cornersClear(figure));
+    const std::pair<int, int> painted[] = {{0, 0}, {31, 0}, {0, 31}};
+    for (const auto& [x, y] : painted)
+        figure.at(x, y) = 0xFF20A020u;
+    EXPECT_FALSE(cornersClear(figure));
 }

@@ -75,3 +75,42 @@ TEST_F(GameRoadTest, FromTheTownSelectionToTheStatusSheetAndBackAndOnIntoASavedG
     EXPECT_TRUE(palleth.picture("imgfbucket").visible());
     EXPECT_FALSE(G.LoadingGame);
 }
+
+// A game saved while villager 2 follows the character through Ogrin's hall comes back with
+// him standing on the hall's floor. What he covered was not saved, so his first step leaves
+// the floor the hall shows there, not grass, and the next save keeps that floor.
+TEST_F(GameRoadTest, AFollowerContinuedInOgrinsHallLeavesTheHallsFloor) {
+    const TownData& ogrin = ogrinData();
+    for (std::size_t r = 0; r < ogrin.rows.size(); ++r)
+        G.Map[r] = ogrin.rows[r];
+    for (std::string& row : G.Map)
+        for (char& c : row)
+            if (c >= 'a' && c <= 'z') c = 'A';
+    G.Location = "Ogrin";
+    G.QuestItem = "Got Villager2";
+    setCell(31, 42, 'C');
+    setCell(6, 15, '2'); // behind the character, on the hall's floor
+    G.Char_Y = 5;
+    G.Char_X = 15; // on (6, 16)
+    SaveText saved = writeSavedGame(takeSavedGame(G));
+    ASSERT_TRUE(saved.ok) << saved.problem;
+    const std::string path = tempDir() + "/SaveGame.vrh";
+    std::ofstream(path, std::ios::binary) << saved.text;
+    resetGameState();
+
+    boxes().openFile(path);
+    ASSERT_TRUE(Continue_Saved_Game());
+    auto& town = platform::screenAs<TownScreen>("Ogrin");
+    ASSERT_TRUE(town.visible());
+    town.typeKey('6');
+    EXPECT_EQ(G.Char_X, 16);
+    EXPECT_EQ(cellAt(6, 15), 'R');
+    EXPECT_EQ(cellAt(6, 16), '2');
+
+    SaveText again = writeSavedGame(takeSavedGame(G));
+    ASSERT_TRUE(again.ok) << again.problem;
+    const LoadResult read = readSavedGame(again.text);
+    ASSERT_EQ(read.verdict, LoadVerdict::Accepted) << read.problem;
+    EXPECT_EQ(read.game.Map[6][14], 'R');
+    EXPECT_EQ(read.game.Map[6][15], '2');
+}

@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(EachClass, StoneCircleRoad, ::testing::Values("Knight",
 // The weightlifter walks into the hall behind the character, into the inn's corner at
 // (5, 22), whose other ways are the innkeeper, a wall and the old villager at home: he takes
 // the one way out, and the step back onto him swaps the two. The game saved there, with the
-// follower on the map, continues with him following.
+// follower on the map, continues with him following, and the hall's floor where he stood.
 TEST_F(RoadTest, OgrinsFollowerInTheHallsDeadEndSwapsPlaces) {
     play([&] {
         arrive("Ogrin", 0);
@@ -257,8 +257,8 @@ TEST_F(RoadTest, OgrinsFollowerInTheHallsDeadEndSwapsPlaces) {
         EXPECT_EQ(G.Char_Y + 1, 6);
         EXPECT_EQ(G.Char_X + 1, 22);
         EXPECT_EQ(cellAt(5, 22), '6');
-        EXPECT_EQ(cellAt(6, 22), 'A')
-            << "the hall's floor under him is not saved: he leaves the town's ground";
+        EXPECT_EQ(cellAt(6, 22), 'R')
+            << "what he covered is not saved: he leaves the floor the hall shows there, not grass";
         EXPECT_EQ(standing('6'), 1);
         // And home with the man.
         p.playRoad(ogrinRoad(), {.from = "the weight man home, the second villager lost",
