@@ -9,21 +9,11 @@ set -euo pipefail
 build="${1:?build folder}"
 tabbed="${2:?picture file after tabbing}"
 shot="${3:?picture file at the end}"
-displayfile="$(mktemp)"
-wm=""
-game=""
-Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$displayfile" &
-xvfb=$!
-trap 'kill $game $wm $xvfb 2>/dev/null || true; rm -f "$displayfile"' EXIT
-for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$displayfile")"
-openbox &
-wm=$!
-sleep 1
+source "$(dirname "$0")/virtual_display.sh"
 
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 "$build/varnholm" &
-game=$!
+stop_pids="$! $stop_pids"
 find_window() {
   for _ in $(seq 100); do
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 && return 0
