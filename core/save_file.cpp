@@ -385,11 +385,7 @@ LoadResult readSavedGame(const std::string& contents) {
     while (auto line = reader.nextLine()) {
         if (!line->empty()) return verdict(LoadVerdict::Damaged, "the file goes on after the last map row");
     }
-    if (!isTownName(game.Location)) return verdict(LoadVerdict::Damaged, "Location names no town");
-    if (!standsOnMap(game)) return verdict(LoadVerdict::Damaged, "the character does not stand on the map");
-    if (!hasTownMapShape(game.Location, game.Map))
-        return verdict(LoadVerdict::Damaged,
-                       "the map does not have the shape of " + game.Location + "'s map");
+    if (std::string why = unusable(game); !why.empty()) return verdict(LoadVerdict::Damaged, why);
 
     if (std::string why = failedCheck(game, held); !why.empty()) return verdict(LoadVerdict::Forged, why);
 
