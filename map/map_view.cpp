@@ -58,10 +58,6 @@ void MapView::design() {
     drawnAt_ = 0;
 }
 
-void MapView::paintBlack() {
-    owner_->drawPicture(*black_, (G.View_X + 3) * kCell, (G.View_Y + 3) * kCell);
-}
-
 platform::PictureBox* MapView::sprite() const {
     const bool knight = G.CharType == "Knight";
     if (!knight && G.CharType != "Wizard") return nullptr;
@@ -143,7 +139,7 @@ void MapView::planView() {
             const std::int64_t x = std::int64_t{G.Char_X} + G.View_X;
             const int cellX = (G.View_X + 3) * kCell, cellY = (G.View_Y + 3) * kCell;
             bool outside = false;
-            // Each outside test that holds paints the cell black (paintBlack).
+            // Each outside test that holds paints the cell black.
             if (y < 1) {
                 copy(black, cellX, cellY);
                 outside = true;

@@ -29,8 +29,6 @@ class MapView {
     // The view for a paint of the screen: Draw_Position, unless the screen still shows exactly
     // what it would draw (nothing drawn on it since the same view was last drawn).
     void repaint();
-    // Paints imgblack at the view cell View_X, View_Y: a cell off the map.
-    void paintBlack();
 
     // The ground letter a figure at (row, 1-based column) stands on.
     char groundUnder(int row, int column) const { return ground_.under(row, column); }
