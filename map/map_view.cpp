@@ -138,24 +138,11 @@ void MapView::planView() {
             const std::int64_t y = std::int64_t{G.Char_Y} + G.View_Y;
             const std::int64_t x = std::int64_t{G.Char_X} + G.View_X;
             const int cellX = (G.View_X + 3) * kCell, cellY = (G.View_Y + 3) * kCell;
-            bool outside = false;
-            // Each outside test that holds paints the cell black.
-            if (y < 1) {
+            // Each outside test that holds paints the cell black once more.
+            const int outsideTests = (y < 1) + (x < 1) + (x > width) + (y > kLastTownRow);
+            for (int i = 0; i < outsideTests; ++i)
                 copy(black, cellX, cellY);
-                outside = true;
-            }
-            if (x < 1) {
-                copy(black, cellX, cellY);
-                outside = true;
-            }
-            if (x > width) {
-                copy(black, cellX, cellY);
-                outside = true;
-            }
-            if (y > kLastTownRow) {
-                copy(black, cellX, cellY);
-                outside = true;
-            }
+            const bool outside = outsideTests > 0;
             const int row = cellIndex(y + 1), column = cellIndex(x + 1);
             const char letter = cellAt(row, column);
             if (G.View_X == 0 && G.View_Y == 0) {
