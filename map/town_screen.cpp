@@ -186,7 +186,7 @@ void TownScreen::restartWindToken() {
     for (int row = 0; row < kMapRows; ++row) {
         std::int64_t column = findInRow(row, 'Q');
         if (column == 0) continue;
-        I_Previous = std::string(1, 'A');
+        I_Previous = "A";
         store(I_Y, static_cast<std::int64_t>(row) - 1);
         store(I_X, column - 1);
         if (tmrmover) tmrmover->setEnabled(true);

@@ -101,7 +101,7 @@ void Underworld::Form_Load() {
     G.FreeBattle = free_battle::Off;
     Fpass = false;
     Gods = 0;
-    Prophet = std::string(1, 'P');
+    Prophet = "P";
     Rriddle = 0;
     Riddler[0] = 101;
     Time = 0;

@@ -45,19 +45,19 @@ void cutShrub(TownScreen& town) {
 
 // An escort starts from the villager's own cell, which gets back the letter given here when
 // he takes his first step behind the character.
-void follow(TownScreen& town, int row, int column, char under) {
+void follow(TownScreen& town, int row, int column, const char* under) {
     town.I_X = static_cast<std::int16_t>(column);
     town.I_Y = static_cast<std::int16_t>(row);
-    town.I_Previous = std::string(1, under);
+    town.I_Previous = under;
 }
 void weightlifterFollows(TownScreen& town) {
-    follow(town, 26, 7, 'C');
+    follow(town, 26, 7, "C");
 }
 void villager2Follows(TownScreen& town) {
-    follow(town, 31, 42, 'C');
+    follow(town, 31, 42, "C");
 }
 void oldVillagerFollows(TownScreen& town) {
-    follow(town, 5, 21, 'R');
+    follow(town, 5, 21, "R");
 }
 
 void giveDragonStone(TownScreen& town) {

@@ -32,7 +32,7 @@ std::string youngFighterLine() {
 
 // He follows from his own cell, whose ground he gives back at the first step.
 void youngFighterFollows(TownScreen& t) {
-    t.I_Previous = std::string(1, 'D');
+    t.I_Previous = "D";
     t.I_X = 7;
     t.I_Y = 3;
 }

@@ -82,7 +82,7 @@ void sacrifice(TownScreen& town) {
 void throwGuard(TownScreen& town) {
     town.I_X = 23;
     town.I_Y = 9;
-    town.I_Previous = std::string(1, 'E');
+    town.I_Previous = "E";
     town.Rotate = 1;
     if (town.tmrmover) town.tmrmover->setEnabled(true);
 }

@@ -69,7 +69,7 @@ bool ringWon() {
 void gateGuardWalks(TownScreen& town) {
     town.I_X = kGateColumn;
     town.I_Y = kGateRow;
-    town.I_Previous = std::string(1, 'A');
+    town.I_Previous = "A";
     if (town.tmrmover) town.tmrmover->setEnabled(true);
 }
 
