@@ -287,6 +287,8 @@ void Player::catchFigure() {
         platform::advance(150);
         // The clock stands still while the character walks, so the figure waits for him.
         TownScreen& t = town();
+        // The only figure on the move, the wind token, stands on the map where it runs.
+        require(cellAt(t.I_Y + 1, t.I_X + 1) == 'Q', "the wind token is not on the map where it runs");
         const int row = t.I_Y + 2, column = t.I_X + 1;
         if (const auto way = wayTo(
                 t, [&](int r, int c) { return r == row && c == column; }, Monsters::KeepAway)) {

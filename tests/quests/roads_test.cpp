@@ -127,10 +127,17 @@ TEST_F(RoadTest, Ogrin) {
         EXPECT_EQ(cellAt(3, 4), 'A') << "no way out before the award";
         RoadPlay how = chain({{"the weight man trains", {}, [] { EXPECT_EQ(G.Strength, 6); }},
                               // The dragon against a Knight made strong for it, who cannot die.
-                              {"the dragon beaten", [] {
+                              {"the dragon beaten",
+                               [this] {
                                    G.Strength = 2000;
                                    G.GodMode = true;
-                               }}});
+                                   p.watchEachKey([] {
+                                       if (Player::onView(screens::Battle)) {
+                                           EXPECT_EQ(G.EnemyName, "Dragon");
+                                       }
+                                   });
+                               },
+                               [this] { p.watchEachKey({}); }}});
         how.afterContinue = [] { G.GodMode = G.Strength >= 2000; };
         how.check = [](const RoadStep&) { EXPECT_EQ(G.DragonStone, G.QuestItem == stages::ogrin::Done); };
         p.playRoad(ogrinRoad(), how);
@@ -219,6 +226,8 @@ TEST_P(StoneCircleRoad, ThroughTheGatesToTheEnding) {
             EXPECT_EQ(G.XenirSword, G.QuestItem == stages::scircle::GotXenirSword);
         };
         p.playRoad(stoneCircleRoad(), how);
+        EXPECT_EQ(G.Char_Y + 1, 10) << "back on the vortex after Eretharr";
+        EXPECT_EQ(G.Char_X + 1, 11);
         EXPECT_EQ(G.Level, 2);
         EXPECT_EQ(G.DeathFairies, 0);
 
@@ -227,11 +236,27 @@ TEST_P(StoneCircleRoad, ThroughTheGatesToTheEnding) {
         EXPECT_EQ(Player::lastLine(),
                   "You realize you have stepped into the an ancient realm bounded by Stones. "
                   "This must be the vortex to Polyform!");
+        // Polyform as the fight begins: the form that answers the class, and the Xenir Sword.
+        bool warped = false;
+        p.watchEachKey([&] {
+            if (!Player::onView(screens::Battle)) return;
+            warped = true;
+            EXPECT_EQ(
+                Player::lastLine(),
+                "You warp to Polyform's lair to rid the world of the High Dark Wizard once and for all.");
+            platform::advance(1); // the set-up
+            const Battle& b = platform::screenAs<Battle>(screens::Battle);
+            EXPECT_EQ(b.imgload.assetName(), charType == "Knight" ? "imgkpolyform" : "imgwpolyform");
+            EXPECT_TRUE(b.cmdxenir.visible());
+        });
         p.talk(); // the warp: Polyform, fought to the final victory
+        p.watchEachKey({});
+        EXPECT_TRUE(warped);
         EXPECT_EQ(G.QuestItem, stages::scircle::Polyform);
         EXPECT_EQ(G.EnemyName, charType == "Knight" ? "KPolyform" : "WPolyform");
         EXPECT_FALSE(platform::loadedScreen(screens::SCircle));
         EXPECT_FALSE(platform::loadedScreen(screens::Battle));
+        EXPECT_FALSE(platform::loadedScreen(screens::Status));
         EXPECT_TRUE(platform::loadedScreen(screens::Ending));
     });
 }
@@ -241,9 +266,13 @@ INSTANTIATE_TEST_SUITE_P(EachClass, StoneCircleRoad, ::testing::Values("Knight",
 
 // The weightlifter walks into the hall behind the character, into the inn's corner at
 // (5, 22), whose other ways are the innkeeper, a wall and the old villager at home: he takes
-// the one way out, and the step back onto him swaps the two. The game saved there, with the
-// follower on the map, continues with him following, and the hall's floor where he stood.
-TEST_F(RoadTest, OgrinsFollowerInTheHallsDeadEndSwapsPlaces) {
+// the one way out, and the step back onto him swaps the two, in play and in a game saved
+// there with the follower on the map, which continues with him following, and the hall's
+// floor where he stood.
+class OgrinsFollower : public RoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OgrinsFollower, InTheHallsDeadEndSwapsPlaces) {
+    const bool continued = GetParam();
     play([&] {
         arrive("Ogrin", 0);
         p.playRoad(ogrinRoad(), {.until = "the weight man follows"});
@@ -251,17 +280,21 @@ TEST_F(RoadTest, OgrinsFollowerInTheHallsDeadEndSwapsPlaces) {
         EXPECT_EQ(cellAt(6, 22), '6');
         EXPECT_EQ(cellAt(5, 21), '4');
         EXPECT_EQ(cellAt(4, 22), '9');
-        p.saveAndContinue((folder_ / "follower.vrh").string());
-        EXPECT_EQ(cellAt(6, 22), '6');
+        if (continued) {
+            p.saveAndContinue((folder_ / "follower.vrh").string());
+            EXPECT_EQ(cellAt(6, 22), '6');
+        }
         p.walkTo(6, 22); // onto him: one key, "2"
         EXPECT_EQ(G.Char_Y + 1, 6);
         EXPECT_EQ(G.Char_X + 1, 22);
         EXPECT_EQ(cellAt(5, 22), '6');
-        EXPECT_EQ(cellAt(6, 22), 'R')
-            << "what he covered is not saved: he leaves the floor the hall shows there, not grass";
+        EXPECT_EQ(cellAt(6, 22), 'R') << "he leaves the floor the hall shows there, not grass";
         EXPECT_EQ(standing('6'), 1);
         // And home with the man.
         p.playRoad(ogrinRoad(), {.from = "the weight man home, the second villager lost",
                                  .until = "the weight man home, the second villager lost"});
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(InPlayAndContinued, OgrinsFollower, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Continued" : "InPlay"); });
