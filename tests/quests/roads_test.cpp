@@ -103,7 +103,14 @@ TEST_F(RoadTest, Dalmuth) {
     play([&] {
         arrive("Dalmuth", 0);
         EXPECT_EQ(cellAt(3, 4), 'C') << "no way out before the award";
-        RoadPlay how = chain();
+        // No talk of the road opens a box.
+        int boxesBefore = 0;
+        std::vector<RoadHook> noBox;
+        for (const RoadStep& s : dalmuthRoad().steps)
+            noBox.push_back(
+                {s.name, [&boxesBefore] { boxesBefore = Player::boxesShown(); },
+                 [&boxesBefore, name = s.name] { EXPECT_EQ(Player::boxesShown(), boxesBefore) << name; }});
+        RoadPlay how = chain(noBox);
         how.check = [](const RoadStep&) {
             EXPECT_EQ(G.PendantOfChanneling, G.QuestItem == stages::dalmuth::Done);
         };
