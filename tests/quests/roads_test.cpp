@@ -248,9 +248,13 @@ INSTANTIATE_TEST_SUITE_P(EachClass, StoneCircleRoad, ::testing::Values("Knight",
 
 // The weightlifter walks into the hall behind the character, into the inn's corner at
 // (5, 22), whose other ways are the innkeeper, a wall and the old villager at home: he takes
-// the one way out, and the step back onto him swaps the two. The game saved there, with the
-// follower on the map, continues with him following, and the hall's floor where he stood.
-TEST_F(RoadTest, OgrinsFollowerInTheHallsDeadEndSwapsPlaces) {
+// the one way out, and the step back onto him swaps the two, leaving the hall's floor where he
+// stood. So too in the game saved there with the follower on the map: what he covered is not
+// saved, and he leaves the floor the hall shows there, not grass.
+class OgrinsFollowerInTheHall : public RoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OgrinsFollowerInTheHall, TheDeadEndSwapsPlaces) {
+    const bool continued = GetParam();
     play([&] {
         arrive("Ogrin", 0);
         p.playRoad(ogrinRoad(), {.until = "the weight man follows"});
@@ -258,17 +262,21 @@ TEST_F(RoadTest, OgrinsFollowerInTheHallsDeadEndSwapsPlaces) {
         EXPECT_EQ(cellAt(6, 22), '6');
         EXPECT_EQ(cellAt(5, 21), '4');
         EXPECT_EQ(cellAt(4, 22), '9');
-        p.saveAndContinue((folder_ / "follower.vrh").string());
-        EXPECT_EQ(cellAt(6, 22), '6');
+        if (continued) {
+            p.saveAndContinue((folder_ / "follower.vrh").string());
+            EXPECT_EQ(cellAt(6, 22), '6');
+        }
         p.walkTo(6, 22); // onto him: one key, "2"
         EXPECT_EQ(G.Char_Y + 1, 6);
         EXPECT_EQ(G.Char_X + 1, 22);
         EXPECT_EQ(cellAt(5, 22), '6');
-        EXPECT_EQ(cellAt(6, 22), 'R')
-            << "what he covered is not saved: he leaves the floor the hall shows there, not grass";
+        EXPECT_EQ(cellAt(6, 22), 'R');
         EXPECT_EQ(standing('6'), 1);
         // And home with the man.
         p.playRoad(ogrinRoad(), {.from = "the weight man home, the second villager lost",
                                  .until = "the weight man home, the second villager lost"});
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayedOnAndContinued, OgrinsFollowerInTheHall, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Continued" : "PlayedOn"; });
