@@ -78,31 +78,47 @@ TEST_F(QuestJourneyTest, OsgalothGuardsKnowTheWolfThenSayARandomLine) {
         EXPECT_EQ(G.QuestItem, FindLocation);
     }
 
-    // Each of the fourteen lines at its own roll, named by a phrase of its own.
+    // Each of the fourteen lines at its own roll, whole; the character is a Knight.
     const std::pair<int, const char*> rolls[] = {
-        {0, "Welcome to Osgaloth! This was a great city until King Aster died."},
+        {0, "The guard says, 'Welcome to Osgaloth! This was a great city until King Aster died. After that, "
+            "many of the citizens left. Only a few of us remain.'"},
         {1, "The guard says, 'Eh... get along now. Don't cause any trouble.'"},
-        {2, "The guard says, 'Watch yourself Knight! There are many monsters around these parts."},
-        {3, "do you have a doughnut?"},
-        {4, "that whiskey was strong..."},
-        {5, "I wish I had it... but how could I ever kill such a terrifying monster?"},
-        {6, "The Underworld? Nonsense! Once you die, you die."},
-        {7, "It's in the bag!"},
-        {8, "There is no spoon."},
-        {9, "someone controls my every move"},
-        {10, "Yay! You're here! The sheath is very useful"},
-        {11, "I wish I were a farmer... or an adventurer like you!"},
-        {12,
-         "I thought you were the king. I was obviously mistaken, Supreme Knight. Please accept my apology.'"},
-        {13, "Odelian? Why, he owns the most famous inn in the land!"},
+        {2,
+         "The guard says, 'Watch yourself Knight! There are many monsters around these parts. However, I'm "
+         "sure you can handle them.'"},
+        {3, "The guard says, 'Say... do you have a doughnut? It certainly is boring watching the road.'"},
+        {4,
+         "The guard says, 'Ehehe... that whiskey was strong... Nevvver agin wilt I buy strong drinks from da "
+         "apothecary'"},
+        {5,
+         "The guard says, 'The sheath is one of the best and most beautiful talismans there is. I wish I had "
+         "it... but how could I ever kill such a terrifying monster?'"},
+        {6, "The guard says, 'The Underworld? Nonsense! Once you die, you die. Those tales of heroes coming "
+            "back are foolish.'"},
+        {7, "The guard says, 'It's in the bag!' (A word from the programmer: that saying comes from a funny "
+            "book.)"},
+        {8, "The guard says, 'There is no spoon.' (A word from the programmer: yes, that's from a well-known "
+            "film, although this game takes place long before it.)"},
+        {9,
+         "The guard says, 'I have this paranoid feeling that someone controls my every move... I think I'll "
+         "go see a doctor.'"},
+        // The line closes without its quote mark.
+        {10, "The guard says, 'Yay! You're here! The sheath is very useful, I wish you luck in your battle "
+             "against Polyform!"},
+        {11,
+         "The guard says, 'Guarding is so boring. I wish I were a farmer... or an adventurer like you! Maybe "
+         "we'll meet again once I'm trained.'"},
+        {12, "The guard says, 'Your majes... sorry! I thought you were the king. I was obviously mistaken, "
+             "Supreme Knight. Please accept my apology.'"},
+        {13,
+         "The guard says, 'Odelian? Why, he owns the most famous inn in the land! There's one in every town. "
+         "Haven't you heard of him?'"},
     };
     for (const char* stage : {stages::NotBegun, FindLocation, Finished}) {
-        for (const auto& [roll, phrase] : rolls) {
+        for (const auto& [roll, line] : rolls) {
             G.QuestItem = stage;
             platform::scriptRandom({(roll + 0.5) / 14});
-            const std::string said = talkFromBelow("Osgaloth", 13, 11);
-            EXPECT_NE(said.find(phrase), std::string::npos) << stage << " " << roll << ": " << said;
-            EXPECT_EQ(said.rfind("The guard says, '", 0), 0u) << said;
+            EXPECT_EQ(talkFromBelow("Osgaloth", 13, 11), logged(line)) << stage << " " << roll;
             EXPECT_EQ(G.QuestItem, stage);
         }
     }

@@ -33,6 +33,7 @@ class PlayerDialogs : public platform::DialogBackend {
   public:
     platform::MsgResult message(const std::string& text, platform::MsgButtons buttons, const std::string&,
                                 platform::MsgIcon) override {
+        ++shown;
         lastMessage = text;
         if (buttons == platform::MsgButtons::Ok) return platform::MsgResult::Ok;
         const std::string a = next("a Yes/No box: " + text, true);
@@ -43,6 +44,7 @@ class PlayerDialogs : public platform::DialogBackend {
     }
     std::optional<std::string> input(const std::string& prompt, const std::string&,
                                      const std::string&) override {
+        ++shown;
         const std::string a = next("an input box: " + prompt, false);
         if (a == "cancel") return std::nullopt;
         if (a == "riddle") return riddleAnswer(prompt);
@@ -62,6 +64,7 @@ class PlayerDialogs : public platform::DialogBackend {
 
     std::deque<std::string> queued;
     std::string lastMessage;
+    int shown = 0; // message and input boxes shown so far
     // The symbols the temple showed, and the gods' names their sentences gave.
     std::vector<std::pair<platform::ImagePtr, std::string>> godsHeard;
 
@@ -543,6 +546,10 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 } // namespace
+
+int Player::boxesShown() {
+    return boxes().shown;
+}
 
 std::string Player::lastLine() {
     return lastLogLine(town());

@@ -129,6 +129,8 @@ class Player {
     // The last entry of that town's log, without its two line breaks; "" when the log is empty.
     static std::string lastLine();
     static bool onView(const std::string& screen);
+    // The message and input boxes shown since the player's boxes were set up.
+    static int boxesShown();
     int fights() const { return fights_; }
 
     // Called after every key the player types, once the fight it began is over (random play

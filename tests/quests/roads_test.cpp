@@ -103,7 +103,14 @@ TEST_F(RoadTest, Dalmuth) {
     play([&] {
         arrive("Dalmuth", 0);
         EXPECT_EQ(cellAt(3, 4), 'C') << "no way out before the award";
-        RoadPlay how = chain();
+        // No talk of the road opens a box.
+        int boxesBefore = 0;
+        std::vector<RoadHook> noBox;
+        for (const RoadStep& s : dalmuthRoad().steps)
+            noBox.push_back(
+                {s.name, [&boxesBefore] { boxesBefore = Player::boxesShown(); },
+                 [&boxesBefore, name = s.name] { EXPECT_EQ(Player::boxesShown(), boxesBefore) << name; }});
+        RoadPlay how = chain(noBox);
         how.check = [](const RoadStep&) {
             EXPECT_EQ(G.PendantOfChanneling, G.QuestItem == stages::dalmuth::Done);
         };
@@ -197,6 +204,45 @@ TEST_F(RoadTest, Palleth) {
         leaveByTheVortex();
     });
 }
+
+// Each town's road played on from arrival to the reward with no save between its steps, so
+// that each step's checks see the game as play left it, not as a continued game restores it
+// (a continued game may show pictures that play has yet to show).
+struct PlayedOn {
+    const Road& (*road)();
+    int strength;
+};
+
+void PrintTo(const PlayedOn& played, std::ostream* out) {
+    *out << played.road().town;
+}
+
+class RoadPlayedOn : public RoadTest, public ::testing::WithParamInterface<PlayedOn> {};
+
+TEST_P(RoadPlayedOn, FromArrivalToTheReward) {
+    const Road& road = GetParam().road();
+    play([&] {
+        arrive(road.town, GetParam().strength);
+        // Ogrin's dragon against a Knight made strong for it, who cannot die.
+        std::vector<RoadHook> hooks;
+        if (&road == &ogrinRoad())
+            hooks.push_back({"the dragon beaten", [] {
+                                 G.Strength = 2000;
+                                 G.GodMode = true;
+                             }});
+        p.playRoad(road, {.hooks = hooks});
+        EXPECT_NE(G.QuestItem, stages::NotBegun);
+        const bool rewards[] = {G.PendantOfChanneling, G.SheathOfKingAster, G.CrystalStaff,
+                                G.GoldenGloves,        G.DragonStone,       G.RingOfValor};
+        EXPECT_EQ(std::count(std::begin(rewards), std::end(rewards), true), 1) << "the town's talisman";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTown, RoadPlayedOn,
+                         ::testing::Values(PlayedOn{dalmuthRoad, 0}, PlayedOn{osgalothRoad, 5000},
+                                           PlayedOn{ogrinRoad, 0}, PlayedOn{tyroliaRoad, 5000},
+                                           PlayedOn{peromaticaRoad, 20000}, PlayedOn{pallethRoad, 20000}),
+                         [](const auto& info) { return std::string(info.param.road().town); });
 
 // Every talisman held, a hundred enemies killed, a few levels and Death Fairies. The gate
 // counter is not saved: the continued circle counts the gates it finds open, so the next gate

@@ -16,8 +16,7 @@ TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
     const Case cases[] = {
         {stages::NotBegun, false, 15, 22,
          "The king says, 'The Ring of Valor is a great talisman, but you don't need it. Go and fight "
-         "Polyform "
-         "instead!' The king chuckles happily."},
+         "Polyform instead!' The king chuckles happily."},
         {GetPill, false, 15, 22,
          "The king says, 'YOU! You blew up my palace! I'll throw you in prison for this life and the next!'"},
         {GotPill, false, 15, 22,
@@ -54,16 +53,18 @@ TEST_F(QuestJourneyTest, TyroliaAnswersOutsideTheChain) {
 
 TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
     arriveStrong("Tyrolia");
-    // Each line at its own roll, named by a phrase of its own; the guards answer the same at
-    // every stage, two of them take turns.
-    const char* const guardPhrases[7] = {
-        "Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. Be sure to follow the "
-        "laws.",
+    // Each line at its own roll, whole; the guards answer the same at every stage, two of them
+    // take turns.
+    const char* const guardLines[7] = {
+        "The guard says, 'Welcome to Tyrolia. Times may seem tough, but the king is a strong ruler. Be sure "
+        "to follow the laws.'",
         "The guard says, 'Nice weather out today.'",
         "The guard says, 'Who do you think you are?? Carry on, don't bother me.'",
         "The guard says, 'Ah... if only I could get some of the royal food from that chef...'",
-        "100 coins a day! What an outrageous minimum salary.",
-        "All the great warriors have left to fight Polyform.",
+        "The guard says, '100 coins a day! What an outrageous minimum salary. I would petition the king, but "
+        "the law forbids gathering.'",
+        "The guard says, 'All the great warriors have left to fight Polyform. I hope they return one day, to "
+        "a joyous celebration.'",
         "The guard says, 'I wonder how the king closed up the route to the prison. He must have some secret "
         "powers!'",
     };
@@ -71,26 +72,24 @@ TEST_F(QuestJourneyTest, TyroliaGuardsAndChefsSayRandomLines) {
         for (int roll = 0; roll < 7; ++roll) {
             G.QuestItem = stage;
             platform::scriptRandom({(roll + 0.5) / 7});
-            const std::string said = talkFromBelow("Tyrolia", 15, roll % 2 == 0 ? 21 : 13);
-            EXPECT_NE(said.find(guardPhrases[roll]), std::string::npos)
-                << stage << " " << roll << ": " << said;
+            EXPECT_EQ(talkFromBelow("Tyrolia", 15, roll % 2 == 0 ? 21 : 13), logged(guardLines[roll]))
+                << stage << " " << roll;
         }
     }
-    const char* const chefPhrases[6] = {
+    const char* const chefLines[6] = {
         "The chef says, 'Must... beat... eggs... Enormous omelette for the king!'",
-        "You watch the chef slice two heads of cabbage into slivers in seconds.",
+        "You watch the chef slice two heads of cabbage into slivers in seconds. The chef says, 'A cook must "
+        "know every cut: chop, slice, brunoise, chiffonade, julienne, mince and dice!'",
         "The chef says, 'Out of my way! I need to sauté!'",
         "The chef says, 'ACHH!!! My gravy has lumps! It's even clear, too!! The king will kill me!'",
-        "You accidentally tip a salt shaker into a pot of soup.",
+        "You accidentally tip a salt shaker into a pot of soup. The chef screams, 'GET OUT OF MY KITCHEN!!!'",
         "The chef says, 'Coq au Vin... the supreme dish. The king would certainly enjoy that tonight!'",
     };
     for (const char* stage : {stages::NotBegun, GetPill, FightDeathKnight}) {
         for (int roll = 0; roll < 6; ++roll) {
             G.QuestItem = stage;
             platform::scriptRandom({(roll + 0.5) / 6});
-            const std::string said = talkFromBelow("Tyrolia", 13, 22);
-            EXPECT_NE(said.find(chefPhrases[roll]), std::string::npos)
-                << stage << " " << roll << ": " << said;
+            EXPECT_EQ(talkFromBelow("Tyrolia", 13, 22), logged(chefLines[roll])) << stage << " " << roll;
             EXPECT_EQ(G.QuestItem, stage);
         }
     }
