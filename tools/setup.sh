@@ -4,7 +4,7 @@
 #   tools/setup.sh test   install what the tests need, build with sanitizers, run the whole suite headless,
 #                         then fuzz the saved-game reader for a minute
 #   tools/setup.sh review build the review screenshots (docs/review/) under a virtual X server
-#   tools/setup.sh deps [play|test]   only install the Debian packages
+#   tools/setup.sh deps [play|test|bench|review]   only install the Debian packages
 set -euo pipefail
 
 mode="${1:-play}"
