@@ -27,6 +27,7 @@ struct ActiveTimer {
 struct Loop {
     std::unique_ptr<Backend> backend;
     bool headless = false;
+    bool virtualClock = false; // time moves only by advance()
     int depth = 0;
     std::vector<ActiveTimer> timers;
     std::uint64_t nextOrder = 0;
@@ -42,13 +43,11 @@ Loop& loop() {
     return l;
 }
 
-// The headless back end: a virtual clock, no windows.
+// The headless back end: no windows. Its clock is the virtual one, which the loop answers.
 class HeadlessBackend : public Backend {
   public:
-    std::int64_t nowMs() override { return loop().virtualNow; }
-    double secondsSinceMidnight() override {
-        return 43200.0 + static_cast<double>(loop().virtualNow) / 1000.0;
-    }
+    std::int64_t nowMs() override { return 0; }
+    double secondsSinceMidnight() override { return 0.0; }
     void wakeAt(std::int64_t) override {}
     void wakeForPosted() override {}
     std::unique_ptr<FormView> createView(Form&) override { return nullptr; }
@@ -66,7 +65,7 @@ ActiveTimer* earliestDue(std::int64_t limit) {
 
 void armWake() {
     Loop& l = loop();
-    if (!l.backend || l.headless || l.timers.empty()) return;
+    if (!l.backend || l.virtualClock || l.timers.empty()) return;
     std::int64_t soonest = l.timers.front().due;
     for (auto& t : l.timers)
         soonest = std::min(soonest, t.due);
@@ -87,6 +86,7 @@ struct DepthGuard {
 void setBackend(std::unique_ptr<Backend> b) {
     loop().backend = std::move(b);
     loop().headless = false;
+    loop().virtualClock = false;
     loop().quit = false; // a new back end is a new run of the program
 }
 
@@ -98,6 +98,7 @@ void useHeadless() {
     Loop& l = loop();
     l.backend = std::make_unique<HeadlessBackend>();
     l.headless = true;
+    l.virtualClock = true;
     if (!hasDialogBackend() || !dynamic_cast<ScriptedDialogs*>(&dialogs()))
         setDialogBackend(std::make_unique<ScriptedDialogs>());
     if (!dynamic_cast<RecordingAudio*>(&audio())) setAudioBackend(std::make_unique<RecordingAudio>());
@@ -185,11 +186,23 @@ void post(std::function<void()> fn) {
     if (loop().backend && !loop().headless) loop().backend->wakeForPosted();
 }
 
+void useVirtualClock() {
+    loop().virtualClock = true;
+    loop().virtualNow = 0;
+}
+
+bool virtualClock() {
+    return loop().virtualClock;
+}
+
 std::int64_t nowMs() {
+    if (loop().virtualClock) return loop().virtualNow;
     return loop().backend ? loop().backend->nowMs() : 0;
 }
 
 double secondsSinceMidnight() {
+    // The virtual clock starts at noon.
+    if (loop().virtualClock) return 43200.0 + static_cast<double>(loop().virtualNow) / 1000.0;
     return loop().backend ? loop().backend->secondsSinceMidnight() : 0.0;
 }
 

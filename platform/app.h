@@ -4,7 +4,8 @@
 // Clicks, keys, paints, timer ticks and music notices are handled one at a time: a handler
 // runs to its end, its message and input boxes included, before any timer ticks; a tick is
 // never re-entered, and at most one tick of a timer is pending. In play the clock is real;
-// in the headless tests it is virtual and moves only when a test calls advance().
+// in the tests, headless or in real windows, it is virtual and moves only when a test calls
+// advance().
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,11 @@ bool quitRequested();
 
 // Headless: the virtual clock and back end used by the tests.
 void useHeadless();
+// The virtual clock under whatever back end is set (the tests of the real windows): no
+// timer fires by itself; the clock moves only by advance(). A new back end brings the real
+// clock back.
+void useVirtualClock();
+bool virtualClock();
 // Moves the virtual clock forward by ms, running every tick and notice that falls due,
 // in time order.
 void advance(std::int64_t ms);

@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
         std::fflush(stderr);
         const int savedStderr = dup(STDERR_FILENO);
         std::freopen("/dev/null", "w", stderr);
-        platform::QtSession session;
+        platform::QtSession session{{.realClock = true}};
         runTowns(
             "== Qt windows, offscreen", [&] { session.processEvents(); },
             [](const TownScreen& t) -> QWidget* { return new CachedView(t); });

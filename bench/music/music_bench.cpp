@@ -94,7 +94,7 @@ struct Game {
         registerCoreScreens();
         registerMapScreens();
         registerBattleScreens();
-        session = std::make_unique<platform::QtSession>(false, false);
+        session = std::make_unique<platform::QtSession>(platform::QtSessionOptions{.realClock = true});
         auto timed = std::make_unique<TimedAudio>(std::make_unique<platform::qt::SdlAudio>());
         audio = timed.get();
         platform::setAudioBackend(std::move(timed));

@@ -48,7 +48,7 @@ int town(const char* mode, bool sound, int ms) {
     registerCoreScreens();
     registerMapScreens();
     registerBattleScreens();
-    platform::QtSession session(false, sound);
+    platform::QtSession session({.realAudio = sound, .realClock = true});
     startBenchGame();
     platform::screen("Townselection").button("cmddalmuth").click();
     idle(mode, ms);

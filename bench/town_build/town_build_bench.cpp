@@ -65,7 +65,7 @@ __attribute__((noinline)) void buildOnce(const std::function<void()>& build, pla
 }
 
 struct Bench {
-    platform::QtSession session;
+    platform::QtSession session{{.realClock = true}};
     std::unique_ptr<QMainWindow> bare;
     bool counted = true; // builds go through buildOnce()
 

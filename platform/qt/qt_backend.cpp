@@ -102,9 +102,10 @@ void tearDownQt() {
 }
 } // namespace
 
-QtSession::QtSession(bool realDialogs, bool realAudio) : state_(std::make_unique<State>()) {
+QtSession::QtSession(QtSessionOptions options) : state_(std::make_unique<State>()) {
     state_->app = std::make_unique<QApplication>(state_->argc, state_->argv);
-    setUpQt(realDialogs, realAudio);
+    setUpQt(options.realDialogs, options.realAudio);
+    if (!options.realClock) useVirtualClock();
 }
 
 QtSession::~QtSession() {

@@ -12,12 +12,21 @@ namespace platform {
 // first handler, then the event loop until the program ends; returns the exit code.
 int runGame(int argc, char** argv, const std::function<void()>& start);
 
+// What a QtSession takes of the real program besides its windows.
+struct QtSessionOptions {
+    bool realDialogs = false; // else boxes are scripted
+    bool realAudio = false;   // else sound is recorded
+    // The game's timers tick by themselves, on the real clock (benchmarks, screenshots); else
+    // the clock is virtual, as in the headless tests: it moves only by advance(), so no timer
+    // fires between a test's action and its check, however slow the machine.
+    bool realClock = false;
+};
+
 // The Qt back end without its event loop, for tests and benchmarks that drive real
-// windows (under QT_QPA_PLATFORM=offscreen). Boxes stay scripted and audio recorded
-// unless realDialogs / realAudio are set.
+// windows (under QT_QPA_PLATFORM=offscreen).
 class QtSession {
   public:
-    QtSession(bool realDialogs = false, bool realAudio = false);
+    explicit QtSession(QtSessionOptions options = {});
     ~QtSession();
     QtSession(const QtSession&) = delete;
     QtSession& operator=(const QtSession&) = delete;

@@ -46,8 +46,10 @@ class QtStatusSheetTest : public ::testing::Test {
     static bool marked(const QLabel* label) {
         return label->palette().color(QPalette::WindowText) == Qt::red;
     }
+    // A second of play: the sheet's clock ticks once. The session's clock is virtual, so
+    // no other tick comes between a check and the next second, however slow the machine.
     void tick() {
-        dispatch([&] { sheet->tmrupdate_Timer(); });
+        advance(1000);
         session->processEvents();
     }
 

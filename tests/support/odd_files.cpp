@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,21 +15,32 @@ PipeWatch::PipeWatch(std::string path) : path_(std::move(path)) {
     if (::mkfifo(path_.c_str(), 0600) != 0) ADD_FAILURE() << "cannot make the pipe " << path_;
     watcher_ = std::thread([this] {
         while (!stop_) {
-            // Opening for writing without waiting succeeds only while a reader has it open.
+            // Opening for writing without waiting succeeds only while a reader has it open. A
+            // reader waits in its open until the watch comes round, so the pause between
+            // looks only slows a game that opens the pipe; it never hides one.
             int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
                 opened_ = true;
                 ::close(fd);
             } else {
-                std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
     });
 }
 
-PipeWatch::~PipeWatch() {
+void PipeWatch::stop() {
     stop_ = true;
-    watcher_.join();
+    if (watcher_.joinable()) watcher_.join();
+}
+
+bool PipeWatch::opened() {
+    stop();
+    return opened_;
+}
+
+PipeWatch::~PipeWatch() {
+    stop();
 }
 
 DeepFolder::DeepFolder(const std::string& base, std::size_t length) {

@@ -7,17 +7,20 @@
 
 // A named pipe standing in for a file. Opening a pipe for reading waits until something
 // opens it for writing, so a game that opened this one would wait for good; the watch
-// notices any reader, lets it go at once (it reads an empty file) and remembers it.
+// notices any reader, lets it go (it reads an empty file) and remembers it.
 class PipeWatch {
   public:
     explicit PipeWatch(std::string path); // makes the pipe and starts watching it
     ~PipeWatch();
     PipeWatch(const PipeWatch&) = delete;
     PipeWatch& operator=(const PipeWatch&) = delete;
-    // Whether anything has opened the pipe for reading so far.
-    bool opened() const { return opened_; }
+    // Stops watching and says whether anything opened the pipe for reading. It waits for the
+    // watch to end, so a reader the watch has just let go is counted however slowly the
+    // watch's thread runs.
+    bool opened();
 
   private:
+    void stop();
     std::string path_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> opened_{false};

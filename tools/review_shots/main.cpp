@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    platform::QtSession session(true);
+    platform::QtSession session({.realDialogs = true, .realClock = true});
     platform::setDataFolder(VARNHOLM_DATA_DIR);
     registerMapScreens();
     if (argc == 3) {
