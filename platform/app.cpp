@@ -191,10 +191,6 @@ void useVirtualClock() {
     loop().virtualNow = 0;
 }
 
-bool virtualClock() {
-    return loop().virtualClock;
-}
-
 std::int64_t nowMs() {
     if (loop().virtualClock) return loop().virtualNow;
     return loop().backend ? loop().backend->nowMs() : 0;

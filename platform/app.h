@@ -59,7 +59,6 @@ void useHeadless();
 // timer fires by itself; the clock moves only by advance(). A new back end brings the real
 // clock back.
 void useVirtualClock();
-bool virtualClock();
 // Moves the virtual clock forward by ms, running every tick and notice that falls due,
 // in time order.
 void advance(std::int64_t ms);
