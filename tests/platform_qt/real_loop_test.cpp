@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -155,7 +156,7 @@ TEST_F(RealLoopTest, ASoonerTimerDoesNotWaitForALaterOne) {
 // Nothing else is pending and no timer runs: only the notice's own wake-up can bring it to the loop.
 TEST_F(RealLoopTest, ANoticeFromAnotherThreadRunsOnTheLoop) {
     start();
-    bool ran = false;
+    std::atomic<bool> ran{false};
     bool asHandler = false;
     std::thread::id ranOn;
     std::thread poster([&] {
@@ -165,7 +166,7 @@ TEST_F(RealLoopTest, ANoticeFromAnotherThreadRunsOnTheLoop) {
             ranOn = std::this_thread::get_id();
         });
     });
-    const bool arrived = runLoopUntil([&] { return ran; });
+    const bool arrived = runLoopUntil([&] { return ran.load(); });
     poster.join();
     ASSERT_TRUE(arrived) << "the notice was posted but never ran";
     EXPECT_EQ(ranOn, uiThread);
