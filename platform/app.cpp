@@ -38,8 +38,9 @@ struct Loop {
     std::vector<Form*> paints; // screens to repaint once the handler in progress has returned
 };
 
+// Never destroyed, as the screens are not (screens.cpp): it holds the back end, whose timer is Qt's.
 Loop& loop() {
-    static Loop l;
+    static Loop& l = *new Loop;
     return l;
 }
 

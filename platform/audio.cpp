@@ -11,8 +11,9 @@
 namespace platform {
 
 namespace {
+// Never destroyed, as the screens are not (screens.cpp): the real sound closes at the end of its run.
 std::unique_ptr<AudioBackend>& current() {
-    static std::unique_ptr<AudioBackend> b = std::make_unique<RecordingAudio>();
+    static auto& b = *new std::unique_ptr<AudioBackend>(std::make_unique<RecordingAudio>());
     return b;
 }
 std::string deviceId(const Control& c) {

@@ -10,9 +10,10 @@ namespace platform {
 
 namespace {
 // None until the program (runGame: the real boxes) or a test (useHeadless: the scripted
-// stand-in) sets one.
+// stand-in) sets one. Never destroyed, as the screens are not (screens.cpp): the real boxes go
+// at the end of their run.
 std::unique_ptr<DialogBackend>& current() {
-    static std::unique_ptr<DialogBackend> b;
+    static auto& b = *new std::unique_ptr<DialogBackend>;
     return b;
 }
 const char* kindName(ShownBox::Kind k) {

@@ -11,8 +11,12 @@ struct Registry {
     std::map<std::string, ScreenFactory> factories;
     std::map<std::string, std::unique_ptr<Form>> screens;
 };
+// Never destroyed. The screens, and with them their windows, go while the toolkit still stands:
+// at the end of the run that made them (runGame, a QtSession) or at a test's reset. A program
+// ended by exit() from inside the loop (Qt's own, when the display goes away) leaves them to the
+// system: the static destructors run after Qt's own have begun to take it down.
 Registry& registry() {
-    static Registry r;
+    static Registry& r = *new Registry;
     return r;
 }
 } // namespace

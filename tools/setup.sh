@@ -17,16 +17,18 @@ play_packages=(
   fluidsynth vorbis-tools
   fonts-comic-neue fonts-dejavu-core fonts-liberation2
 )
+# Xvfb: the test of the program's end runs the game on a virtual X server of its own.
 test_packages=(
   "${play_packages[@]}"
   libgtest-dev libgmock-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format
+  xvfb
 )
 bench_packages=(hyperfine valgrind)
-# A virtual X server and a window manager, so screenshots show the windows' title bars; xdotool
-# clicks and types into the windows when they are checked by hand.
-review_packages=(xvfb openbox xdotool)
+# A window manager on the tests' virtual X server, so screenshots show the windows' title bars;
+# xdotool clicks and types into the windows when they are checked by hand.
+review_packages=(openbox xdotool)
 
 install_packages() {
   local missing=()

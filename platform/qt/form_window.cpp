@@ -83,9 +83,10 @@ std::map<std::string, QPoint>& lastPlaces() {
     return places;
 }
 
-// The game window last brought to the front or made active.
+// The game window last brought to the front or made active. Never destroyed, as the screens are
+// not (screens.cpp).
 QPointer<FormWindow>& frontWindow() {
-    static QPointer<FormWindow> front;
+    static auto& front = *new QPointer<FormWindow>;
     return front;
 }
 
