@@ -31,10 +31,33 @@ bool titleShownOnTheDisplay() {
     return window && window->isExposed();
 }
 
-bool piecePlaying() {
+// Asked of the mixer only once the device holds the piece: before, the sound device may still be
+// opening on its own thread, and the mixer must not be asked then.
+bool piecePlaying(const Music& music) {
     const qt::MixerApi* m = qt::mixer();
-    return m && m->PlayingMusic();
+    return music.midiplayer.isOpen() && m && m->PlayingMusic();
 }
+
+void say(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+// Says each of the two as it first holds, and "on view" once both do; then exits when asked to.
+struct OnView {
+    const Music& music;
+    int exitCode;
+    bool shown = false;
+    bool playing = false;
+    bool holds() {
+        if (!shown && (shown = titleShownOnTheDisplay())) say("title shown");
+        if (!playing && (playing = piecePlaying(music))) say("piece playing");
+        if (!shown || !playing) return false;
+        say("on view");
+        if (exitCode != 0) std::exit(exitCode);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -56,12 +79,8 @@ int main(int argc, char** argv) {
         music.Command_Click(1);
         // Looks again every few milliseconds until both hold.
         auto* watch = new QTimer(qApp);
-        QObject::connect(watch, &QTimer::timeout, [watch, exitCode] {
-            if (!titleShownOnTheDisplay() || !piecePlaying()) return;
-            watch->stop();
-            std::puts("on view");
-            std::fflush(stdout);
-            if (exitCode != 0) std::exit(exitCode);
+        QObject::connect(watch, &QTimer::timeout, [watch, look = OnView{music, exitCode}]() mutable {
+            if (look.holds()) watch->stop();
         });
         watch->start(10);
     });

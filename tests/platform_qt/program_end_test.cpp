@@ -38,8 +38,8 @@ int msLeft(Clock::time_point deadline) {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
 }
 
-// A process the test started, with one of its outputs read through a pipe. One still running
-// when the test is done is killed.
+// A process the test started, in a process group of its own, with one of its outputs read
+// through a pipe. One still running when the test is done is killed, with whatever it started.
 class Process {
   public:
     // Starts `args` (found on PATH) with `env`; the pipe is the child's `outputs` (1 and 2 for
@@ -65,7 +65,12 @@ class Process {
         for (const auto& e : env)
             envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
-        const int err = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        const int err = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), envp.data());
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         close(pipeFds[1]);
         out_ = pipeFds[0];
@@ -77,10 +82,8 @@ class Process {
         ended_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
     }
     ~Process() {
-        if (pid_ > 0 && !status_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        if (pid_ > 0) kill(-pid_, SIGKILL);
+        if (pid_ > 0 && !status_) waitpid(pid_, nullptr, 0);
         if (out_ >= 0) close(out_);
         if (ended_ >= 0) close(ended_);
     }
@@ -193,6 +196,9 @@ TEST_P(ProgramEndTest, TheProgramEndsWithTheCodeAndNoCrash) {
     env = environmentWith(env, "DISPLAY", display);
     env = environmentWith(env, "QT_QPA_PLATFORM", "xcb");
     env = environmentWith(env, "SDL_AUDIODRIVER", "dummy");
+    // No session bus, as on a display of its own: without an address D-Bus would fork the game to
+    // launch one through the display, and a fork taken while the game's threads run can hang.
+    env = environmentWith(env, "DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus");
     // Memory still held at a forced exit is no leak; every other sanitizer check stays on.
     const char* asan = std::getenv("ASAN_OPTIONS");
     env = environmentWith(env, "ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0");
